@@ -1,0 +1,38 @@
+// Tappwerk's entry point: the GUI, or a command-line verb run headless.
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "core/api_class.h"
+#include "ui/plain_window.h"
+
+namespace {
+
+void PrintHelp() {
+  std::cout << "Tappwerk " << VersionsText << " - rhythm trainer\n"
+            << "\n"
+            << "usage: tappwerk [--version | --help]\n"
+            << "\n"
+            << "  (no arguments)   start the program\n"
+            << "  --version        print the version and exit\n"
+            << "  --help           print this text and exit\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    const std::string arg = argv[1];
+    if (arg == "--version" || arg == "-v") {
+      std::cout << "Tappwerk " << VersionsText << "\n";
+      return 0;
+    }
+    if (arg == "--help" || arg == "-h") {
+      PrintHelp();
+      return 0;
+    }
+    std::cerr << "tappwerk: unknown argument '" << arg << "' (try --help)\n";
+    return 2;
+  }
+  return RunPlainWindow(argc, argv);
+}

@@ -1,0 +1,39 @@
+// Section/key/value text files: the settings file, lessons and lesson information.
+// Files are loaded whole on first use, cached for the run, and every write saves the
+// whole file at once.
+#pragma once
+
+#include <string>
+
+class IniClass {
+ public:
+  std::string Name;  // the path the file was loaded from; the cache key
+  std::string Text;  // the whole content (UTF-8); empty when the file did not exist
+
+  // A file argument of "" means the settings file, AppPfad() + AppIniName().
+  static std::string Lesen(const std::string& file, const std::string& section, const std::string& key);
+  static int Value(const std::string& file, const std::string& section, const std::string& key);
+  // Sets the key and saves the file. 0 on success; 1 when the file could not be saved
+  // (the file and the cached copy then stay as they were; LetzterFehler() says why).
+  static int Schreiben(const std::string& file, const std::string& section, const std::string& key,
+                       const std::string& value);
+  static int UpdateIniFile(const std::string& file);
+
+  static std::string _Lesen(const std::string& path, const std::string& section, const std::string& key);
+  static int _Schreiben(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& value);
+  static int _UpdateIniFile(const std::string& path);
+  static IniClass* Lade(const std::string& path);
+
+  std::string LiesSektion(const std::string& section, const std::string& key) const;
+  int SchreibeSektion(const std::string& section, const std::string& key, const std::string& value);
+
+  static std::string AppIniName();
+  static std::string LetzterFehler();
+
+  // Text-to-integer rule of the settings: optional sign, "%" binary, "$" hex, else decimal.
+  static int ZuZahl(const std::string& text);
+};
+
+// Forgets every cached file (tests start each case from the files on disk).
+void IniCacheResetForTest();

@@ -1,0 +1,24 @@
+// Conversions between the 8-bit, UTF-8 and UTF-16 text files the program reads and writes.
+// Inside the program every string is UTF-8.
+#pragma once
+
+#include <string>
+
+namespace text {
+
+// Decodes file bytes: a byte-order mark selects UTF-8, UTF-16 LE or UTF-16 BE; without
+// one the bytes are Latin-1.
+std::string DecodeFile(const std::string& bytes);
+
+std::string Latin1ToUtf8(const std::string& bytes);
+// False when a character is above U+00FF (the output then holds '?' in its place).
+bool Utf8ToLatin1(const std::string& utf8, std::string& out);
+std::string Utf8ToUtf16LeWithBom(const std::string& utf8);
+
+// Encodes for saving: Latin-1 when every character fits, else UTF-16 LE with a mark.
+std::string EncodeForSave(const std::string& utf8);
+
+std::string ToUpper(std::string s);  // ASCII letters only
+std::string ToLower(std::string s);  // ASCII letters only
+
+}  // namespace text

@@ -1,0 +1,10 @@
+/* The default-data archive, linked into the program as one read-only blob. */
+    .section .rodata
+    .balign 16
+    .global tappwerk_archive_begin
+    .global tappwerk_archive_end
+tappwerk_archive_begin:
+    .incbin TAPPWERK_ARCHIVE_PATH
+tappwerk_archive_end:
+    .byte 0
+    .section .note.GNU-stack,"",@progbits

@@ -1,0 +1,19 @@
+# The Debian packages Tappwerk needs to build, run and test; sourced by run and test.
+TAPPWERK_BUILD_PACKAGES="build-essential cmake pkg-config qt6-base-dev libcairo2-dev libpng-dev \
+libfreetype-dev zlib1g-dev libminizip-dev libvorbis-dev libsdl2-dev libopenal-dev librtmidi-dev \
+liblitehtml-dev fonts-liberation"
+TAPPWERK_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev jackd2 xvfb"
+
+# Installs the given packages when any of them is missing: apt-get update once, then install.
+tappwerk_install() {
+  local missing=()
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
