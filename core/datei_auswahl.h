@@ -1,0 +1,14 @@
+// The one file dialog of the program, and the current file it proposes.
+#pragma once
+
+#include <string>
+
+// The current file: the last chosen path, and the proposal of the next dialog.
+extern std::string AktDatei;
+
+// Kind bits: 1 lesson, 2 bar, 4 drum pattern, 8 PDF. save: 0 open, 1 save.
+// Returns the chosen path, "" when cancelled.
+std::string DateiAuswahl(const std::string& path, int kind, int save);
+
+// The upper-cased extension of a path without the dot ("" when there is none).
+std::string GrossEndung(const std::string& path);
