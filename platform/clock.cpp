@@ -29,12 +29,12 @@ class RealRandom : public Random {
 
 RealClock realClock;
 RealRandom realRandom;
-Clock* clock = &realClock;
-Random* random = &realRandom;
+Clock* installedClock = &realClock;
+Random* installedRandom = &realRandom;
 
 }  // namespace
 
-Clock& DieUhr() { return *clock; }
-void SetzeUhr(Clock* c) { clock = c ? c : &realClock; }
-Random& DerZufall() { return *random; }
-void SetzeZufall(Random* r) { random = r ? r : &realRandom; }
+Clock& DieUhr() { return *installedClock; }
+void SetzeUhr(Clock* c) { installedClock = c ? c : &realClock; }
+Random& DerZufall() { return *installedRandom; }
+void SetzeZufall(Random* r) { installedRandom = r ? r : &realRandom; }
