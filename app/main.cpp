@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/api_class.h"
+#include "core/startup.h"
 #include "ui/plain_window.h"
 
 namespace {
@@ -34,5 +35,7 @@ int main(int argc, char** argv) {
     std::cerr << "tappwerk: unknown argument '" << arg << "' (try --help)\n";
     return 2;
   }
+  // The headless start steps run before any window; a failed copy is reported, not fatal.
+  if (StarteProgramm() < 0) std::cerr << "tappwerk: " << StartFehler() << "\n";
   return RunPlainWindow(argc, argv);
 }
