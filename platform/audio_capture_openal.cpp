@@ -1,0 +1,110 @@
+// Microphone capture through OpenAL, loaded with dlopen on first use: a machine without
+// the library still runs the program, only the microphone input is unavailable.
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <dlfcn.h>
+
+#include "platform/audio_capture.h"
+
+namespace {
+
+struct OpenAL {
+  ALCdevice* (*OpenDevice)(const ALCchar*) = nullptr;
+  ALCboolean (*CloseDevice)(ALCdevice*) = nullptr;
+  ALCboolean (*IsExtensionPresent)(ALCdevice*, const ALCchar*) = nullptr;
+  ALCdevice* (*CaptureOpenDevice)(const ALCchar*, ALCuint, ALCenum, ALCsizei) = nullptr;
+  ALCboolean (*CaptureCloseDevice)(ALCdevice*) = nullptr;
+  void (*CaptureStart)(ALCdevice*) = nullptr;
+  void (*CaptureStop)(ALCdevice*) = nullptr;
+  void (*CaptureSamples)(ALCdevice*, ALCvoid*, ALCsizei) = nullptr;
+  void (*GetIntegerv)(ALCdevice*, ALCenum, ALCsizei, ALCint*) = nullptr;
+};
+
+template <class Fn>
+bool Bind(void* lib, const char* name, Fn& fn) {
+  fn = reinterpret_cast<Fn>(::dlsym(lib, name));
+  return fn != nullptr;
+}
+
+class OpenALCapture : public AudioCapture {
+ public:
+  explicit OpenALCapture(std::string library) : library_(std::move(library)) {}
+  ~OpenALCapture() override { Schliessen(); }
+
+  AufnahmeFehler Oeffnen(int rate, int bufferSamples) override {
+    Schliessen();
+    if (!Load()) return AufnahmeFehler::KeineBibliothek;
+    playback_ = al_.OpenDevice(nullptr);
+    if (!playback_) return AufnahmeFehler::KeinAbspielGeraet;
+    if (!al_.IsExtensionPresent(playback_, "ALC_EXT_CAPTURE")) {
+      Schliessen();
+      return AufnahmeFehler::KeinRecording;
+    }
+    capture_ = al_.CaptureOpenDevice(nullptr, static_cast<ALCuint>(rate), AL_FORMAT_MONO8, bufferSamples);
+    if (!capture_) {
+      Schliessen();
+      return AufnahmeFehler::KeinAufnahmeGeraet;
+    }
+    return AufnahmeFehler::Keiner;
+  }
+
+  void Schliessen() override {
+    if (capture_) {
+      al_.CaptureStop(capture_);
+      al_.CaptureCloseDevice(capture_);
+      capture_ = nullptr;
+    }
+    if (playback_) {
+      al_.CloseDevice(playback_);
+      playback_ = nullptr;
+    }
+  }
+
+  void Start() override {
+    if (capture_) al_.CaptureStart(capture_);
+  }
+
+  void Stop() override {
+    if (capture_) al_.CaptureStop(capture_);
+  }
+
+  int Verfuegbar() override {
+    if (!capture_) return 0;
+    ALCint n = 0;
+    al_.GetIntegerv(capture_, ALC_CAPTURE_SAMPLES, 1, &n);
+    return n > 0 ? n : 0;
+  }
+
+  void Lesen(uint8_t* ziel, int anzahl) override {
+    if (capture_ && anzahl > 0) al_.CaptureSamples(capture_, ziel, anzahl);
+  }
+
+ private:
+  // Loads the library once; a library without every function counts as missing.
+  bool Load() {
+    if (loaded_) return true;
+    if (!lib_) lib_ = ::dlopen(library_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib_) return false;
+    loaded_ =
+        Bind(lib_, "alcOpenDevice", al_.OpenDevice) && Bind(lib_, "alcCloseDevice", al_.CloseDevice) &&
+        Bind(lib_, "alcIsExtensionPresent", al_.IsExtensionPresent) &&
+        Bind(lib_, "alcCaptureOpenDevice", al_.CaptureOpenDevice) &&
+        Bind(lib_, "alcCaptureCloseDevice", al_.CaptureCloseDevice) &&
+        Bind(lib_, "alcCaptureStart", al_.CaptureStart) && Bind(lib_, "alcCaptureStop", al_.CaptureStop) &&
+        Bind(lib_, "alcCaptureSamples", al_.CaptureSamples) && Bind(lib_, "alcGetIntegerv", al_.GetIntegerv);
+    return loaded_;
+  }
+
+  std::string library_;
+  void* lib_ = nullptr;  // never unloaded: OpenAL keeps threads of its own
+  bool loaded_ = false;
+  OpenAL al_;
+  ALCdevice* playback_ = nullptr;
+  ALCdevice* capture_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioCapture> OpenALAufnahme(const std::string& library) {
+  return std::make_unique<OpenALCapture>(library);
+}

@@ -1,0 +1,44 @@
+// A microphone that tests feed by hand: samples given to Capture() are what the next level
+// poll reads; opening fails with whatever `fehler` says.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/audio_capture.h"
+
+class FakeAudioCapture : public AudioCapture {
+ public:
+  AufnahmeFehler fehler = AufnahmeFehler::Keiner;
+  bool open = false;
+  bool running = false;
+  int rate = 0;
+  int bufferSamples = 0;
+  int stops = 0;
+  std::vector<uint8_t> pending;  // captured, not yet read
+
+  // Appends `count` samples of `value` (128 is silence for unsigned 8-bit).
+  void Capture(int count, uint8_t value) { pending.insert(pending.end(), count, value); }
+
+  AufnahmeFehler Oeffnen(int r, int samples) override {
+    rate = r;
+    bufferSamples = samples;
+    open = fehler == AufnahmeFehler::Keiner;
+    return fehler;
+  }
+  void Schliessen() override {
+    open = false;
+    running = false;
+  }
+  void Start() override { running = open; }
+  void Stop() override {
+    running = false;
+    ++stops;
+  }
+  int Verfuegbar() override { return open ? static_cast<int>(pending.size()) : 0; }
+  void Lesen(uint8_t* ziel, int anzahl) override {
+    anzahl = std::min(anzahl, static_cast<int>(pending.size()));
+    std::copy(pending.begin(), pending.begin() + anzahl, ziel);
+    pending.erase(pending.begin(), pending.begin() + anzahl);
+  }
+};
