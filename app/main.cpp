@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/check_command.h"
 #include "core/api_class.h"
 #include "core/startup.h"
 #include "ui/plain_window.h"
@@ -16,7 +17,8 @@ void PrintHelp() {
             << "\n"
             << "  (no arguments)   start the program\n"
             << "  --version        print the version and exit\n"
-            << "  --help           print this text and exit\n";
+            << "  --help           print this text and exit\n"
+            << "  check FILE...    check bar files (.tkt) and lessons (.LSN, .LSNA)\n";
 }
 
 }  // namespace
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
       PrintHelp();
       return 0;
     }
+    if (arg == "check") return RunCheckCommand(argc, argv);
     std::cerr << "tappwerk: unknown argument '" << arg << "' (try --help)\n";
     return 2;
   }

@@ -1,0 +1,35 @@
+// The automatic lessons that always hold the newest saved bars.
+#include "bars/auto_lektionen.h"
+
+#include "core/api_class.h"
+#include "core/ini_class.h"
+#include "platform/files.h"
+
+namespace {
+
+// The lesson in the settings folder. When it is missing there but shipped, the shipped
+// one is put in place first, so its other keys (steps, tempo, drums) are there.
+std::string AutoLektion(const std::string& name) {
+  const std::string pfad = EinstellungsPfad + name;
+  if (!ApiClass::FileExists(pfad) && ApiClass::FileExists(DatenPfad + name)) {
+    if (platform::CopyFile(DatenPfad + name, pfad)) IniClass::_UpdateIniFile(pfad);
+  }
+  return pfad;
+}
+
+std::string Step(int k) { return "Step " + std::to_string(k); }
+
+}  // namespace
+
+int AktualisiereAutoLektionen(const std::string& taktName) {
+  int fehler = 0;
+  const std::string neu = AutoLektion("New.LSNA");
+  for (int k = 1; k <= 5; ++k) fehler += IniClass::Schreiben(neu, Step(k), "Takt", taktName);
+
+  const std::string letzte = AutoLektion("Last5.LSNA");
+  for (int k = 4; k >= 1; --k) {
+    fehler += IniClass::Schreiben(letzte, Step(k + 1), "Takt", IniClass::Lesen(letzte, Step(k), "Takt"));
+  }
+  fehler += IniClass::Schreiben(letzte, Step(1), "Takt", taktName);
+  return fehler == 0 ? 1 : 0;
+}

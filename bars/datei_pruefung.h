@@ -1,0 +1,23 @@
+// Checking bar and lesson files as the program would read them, for teachers who write
+// them by hand and for the shipped data ("tappwerk check").
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct PruefErgebnis {
+  bool gueltig = true;
+  std::vector<std::string> zeilen;  // what to print, one line each
+};
+
+// A bar file (.tkt, or a built-in name such as Takt0000123.tkt): one line with name,
+// metre, length in ticks, tempo, systems, weights and how far each system fills the bar,
+// or one line with the reason it is invalid.
+PruefErgebnis PruefeTaktDatei(const std::string& pfad);
+
+// A lesson (.LSN, .LSNA): a line for the lesson, then one per step with its bar, tempo
+// range, drum and whether the bar loads (or why the step is invalid).
+PruefErgebnis PruefeLektionsDatei(const std::string& pfad);
+
+// Either of the two, by extension (any letter case); anything else is invalid.
+PruefErgebnis PruefeDatei(const std::string& pfad);

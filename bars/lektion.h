@@ -1,0 +1,28 @@
+// The current lesson: its steps (a bar, a tempo range, a drum pattern, a counting value
+// each), their order, and the steps chosen last.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct LektionTyp {
+  std::string Datei;  // bar file name, no folder
+  int Tempo1 = 0;     // lower tempo; 0 keeps the bar's own
+  int Tempo2 = 0;     // upper tempo
+  int MetroAn = 0;
+  int ZaehlenAn = 0;
+  std::string Drum;  // drum pattern file name; empty = chosen by metre while practising
+  int Benutzt = 0;
+  int Erfolg = 0;
+  int Nr = 0;  // 1 .. StepAnzahl
+};
+
+// More steps than a lesson file may ask for; a larger Steps value is cut to this.
+inline constexpr int kMaxSteps = 999;
+
+extern std::vector<LektionTyp> LektionsListe;
+extern std::string LektionsName;  // file name without folder and extension
+extern int Ablauf;                // 1 or 2 in order, anything else random
+extern int StepAnzahl;
+extern int AktStep;         // Nr of the step used last
+extern int LetzteSteps[4];  // the step numbers chosen last, oldest first

@@ -1,0 +1,83 @@
+// Lesson files: reading one into the step list, and writing the step list back.
+#include <algorithm>
+
+#include "bars/datei_namen.h"
+#include "bars/lektion.h"
+#include "bars/save_typ.h"
+#include "core/ini_class.h"
+#include "core/localization.h"
+#include "core/status_line.h"
+#include "core/text_encoding.h"
+#include "platform/files.h"
+
+std::vector<LektionTyp> LektionsListe;
+std::string LektionsName;
+int Ablauf = 0;
+int StepAnzahl = 0;
+int AktStep = 0;
+int LetzteSteps[4] = {};
+
+namespace {
+
+std::string OhneEndung(const std::string& name) {
+  const size_t punkt = name.find_last_of('.');
+  return punkt == std::string::npos ? name : name.substr(0, punkt);
+}
+
+void LiesTempo(const std::string& text, LektionTyp& step) {
+  const size_t strich = text.find('-');
+  if (strich == std::string::npos) {
+    step.Tempo1 = step.Tempo2 = IniClass::ZuZahl(text);
+  } else {
+    step.Tempo1 = IniClass::ZuZahl(text.substr(0, strich));
+    step.Tempo2 = IniClass::ZuZahl(text.substr(strich + 1));
+  }
+}
+
+}  // namespace
+
+int SaveTyp::LoadLektionFromKlartext(const std::string& pfad) {
+  LektionsListe.clear();
+  LektionsName = OhneEndung(NurDateiName(pfad));
+  // An empty path would name the settings file; it holds no lesson.
+  Ablauf = pfad.empty() ? 0 : IniClass::Value(pfad, "General", "Ablauf");
+  StepAnzahl = pfad.empty() ? 0 : IniClass::Value(pfad, "General", "Steps");
+  // A hand-edited count must not make the program build millions of empty steps.
+  StepAnzahl = std::clamp(StepAnzahl, 0, kMaxSteps);
+  for (int n = 1; n <= StepAnzahl; ++n) {
+    const std::string abschnitt = "Step " + std::to_string(n);
+    LektionTyp step;
+    step.Nr = n;
+    step.Datei = IniClass::Lesen(pfad, abschnitt, "Takt");
+    step.Drum = IniClass::Lesen(pfad, abschnitt, "Drum");
+    LiesTempo(IniClass::Lesen(pfad, abschnitt, "Tempo"), step);
+    step.MetroAn = IniClass::Value(pfad, abschnitt, "Metro");
+    step.ZaehlenAn = IniClass::Value(pfad, abschnitt, "Zaehl");
+    LektionsListe.push_back(step);
+  }
+  // Still to come with the bar search: SucheTakte() runs here once, so its result list
+  // matches the lesson just loaded.
+  return StepAnzahl;
+}
+
+int SaveTyp::SaveLektionII(const std::string& pfad) {
+  std::string text = "[General]\r\nSteps=" + std::to_string(LektionsListe.size()) +
+                     "\r\nAblauf=" + std::to_string(Ablauf) + "\r\n";
+  int nummer = 0;
+  for (const LektionTyp& step : LektionsListe) {
+    text += "[Step " + std::to_string(++nummer) + "]\r\n";
+    text += "Takt=" + step.Datei + "\r\n";
+    text += "Tempo=" + std::to_string(step.Tempo1) + "-" + std::to_string(step.Tempo2) + "\r\n";
+    text += "Drum=" + step.Drum + "\r\n";
+    text += "Zaehl=" + std::to_string(step.ZaehlenAn) + "\r\n";
+  }
+  std::string fehler;
+  if (!platform::WriteFileAtomic(pfad, text::EncodeForSave(text), &fehler)) {
+    SetzeStatusText(ErsetzePlatzhalter("{{Exercise not saved}}: '[*]'", pfad) + " (" + fehler + ")");
+    return 0;
+  }
+  // The settings store caches files it has read: the next load must see this one.
+  IniClass::_UpdateIniFile(pfad);
+  SetzeStatusText(ErsetzePlatzhalter("{{Exercise saved as '[*]'}}.", pfad));
+  return 1;
+}

@@ -1,0 +1,77 @@
+// Saving the bar buffer as a bar file: the save dialog, automatic numbering with this
+// installation's owner code, and the automatic lessons afterwards.
+#include "bars/auto_lektionen.h"
+#include "bars/datei_namen.h"
+#include "bars/save_typ.h"
+#include "bars/takt_zustand.h"
+#include "core/api_class.h"
+#include "core/datei_auswahl.h"
+#include "core/ini_class.h"
+#include "core/status_line.h"
+#include "core/text_encoding.h"
+#include "platform/files.h"
+
+namespace {
+
+// Automatic numbers stop here; beyond it a name is never searched for.
+constexpr int kLetzteFreieNummer = 1000;
+
+void MerkeNummer(int n) {
+  LastFreeFileNumber = n;
+  IniClass::Schreiben("", "Takte", "LastFreeFileNumber", std::to_string(n));
+}
+
+}  // namespace
+
+std::string SaveTyp::FindFreeFileName() {
+  int n = IniClass::Value("", "Takte", "LastFreeFileNumber");
+  if (n < 0) n = 0;
+  for (; n <= kLetzteFreieNummer; ++n) {
+    const std::string pfad = TaktePfad + "Takt" + Inhaber + std::to_string(n) + ".tkt";
+    if (!ApiClass::FileExists(pfad)) {
+      MerkeNummer(n);
+      return pfad;
+    }
+  }
+  return "";
+}
+
+int SaveTyp::SaveTaktKlarText() {
+  const std::string vorschlag = GrossEndung(AktDatei) == "TKT" ? AktDatei : "";
+  SetzeStatusText(
+      "Aktion jetzt Einzeltakt speichern. Mit der Auswahl von 'AUTO.TKT' wird die nächste freie Nummer "
+      "vergeben)");
+  AktDatei = DateiAuswahl(vorschlag, 2, 1);
+  SetzeStatusText("Takt wurde nicht gespeichert!");
+  if (AktDatei.empty()) return 0;
+
+  std::string pfad = AktDatei;
+  // Only the chosen name asks for a number: a folder called "Autos" must not.
+  const bool automatisch = text::ToUpper(NurDateiName(pfad)).find("AUTO") != std::string::npos;
+  if (automatisch) {
+    pfad = FindFreeFileName();
+    if (pfad.empty()) {
+      SetzeStatusText("Keine freie Taktnummer bis " + std::to_string(kLetzteFreieNummer) +
+                      " gefunden! Takt wurde nicht gespeichert!");
+      return 0;
+    }
+    MerkeNummer(LastFreeFileNumber + 1);
+  }
+
+  std::string inhalt;
+  for (int i = 0; i < ZeilenAnzahl && i < kTaktZeilenMax; ++i) inhalt += TaktZeilen[i] + "\r\n";
+  std::string fehler;
+  if (!platform::WriteFileAtomic(pfad, inhalt, &fehler)) {
+    SetzeStatusText("'" + pfad + "' konnte nicht geschrieben werden (" + fehler +
+                    "). Takt wurde nicht gespeichert!");
+    return 0;
+  }
+  std::string meldung = "'" + pfad + "' gespeichert!";
+  if (GrossEndung(pfad) == "TKT" && !AktualisiereAutoLektionen(NurDateiName(pfad))) {
+    meldung +=
+        " Die automatischen Lektionen konnten nicht aktualisiert werden (" + IniClass::LetzterFehler() + ").";
+  }
+  SetzeStatusText(meldung);
+  if (automatisch) AktDatei = TaktePfad + "AUTO.TKT";
+  return 1;
+}

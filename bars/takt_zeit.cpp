@@ -1,0 +1,35 @@
+// The timing formulas shared by the bar, the lesson steps and the time model.
+#include "bars/takt_zeit.h"
+
+#include <cmath>
+#include <limits>
+
+#include "bars/takt_zustand.h"
+#include "core/ini_class.h"
+
+int TaktLaengeInTicks() {
+  if (MetrumNenner <= 0) return 0;
+  return MetrumZaehler * kTicksProGanze / MetrumNenner;
+}
+
+float LiesTempoMultiplikator() {
+  const int faktor = IniClass::Value("", "MIDI", "TempoFaktor");
+  return 1.0f - static_cast<float>(faktor) / 100.0f;
+}
+
+int GanzZahl(float wert) {
+  if (std::isnan(wert)) return 0;
+  // 2^31 is exact in float; everything at or beyond it saturates.
+  if (wert >= 2147483648.0f) return std::numeric_limits<int>::max();
+  if (wert <= -2147483648.0f) return std::numeric_limits<int>::min();
+  return static_cast<int>(wert);
+}
+
+void BerechneTaktZeiten() {
+  // Timing is single precision throughout: ticks and milliseconds are compared later
+  // under exactly these rounding rules.
+  MsProTick = 60000.0f / AktTempo * TempoMultiplikator / 24.0f;
+  const int ticksProSchlag = MetrumNenner > 0 ? kTicksProGanze / MetrumNenner : 0;
+  MsProSchlag = static_cast<float>(ticksProSchlag) * MsProTick;
+  TaktMs = GanzZahl(static_cast<float>(MetrumZaehler) * MsProSchlag);
+}

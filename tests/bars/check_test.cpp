@@ -1,0 +1,109 @@
+// What the check of bar and lesson files reports, and which files it calls invalid.
+#include <gtest/gtest.h>
+
+#include "bar_fixture.h"
+#include "bars/datei_pruefung.h"
+
+class CheckTest : public BarTest {
+ protected:
+  std::string Bar(const std::string& name, const std::vector<std::string>& zeilen,
+                  const char* ende = "\r\n") {
+    WriteText(TaktePfad + name, Datei(zeilen, ende));
+    return TaktePfad + name;
+  }
+  static std::string Grund(const PruefErgebnis& e) {
+    EXPECT_FALSE(e.gueltig);
+    EXPECT_EQ(e.zeilen.size(), 1u);
+    const std::string z = e.zeilen.empty() ? "" : e.zeilen[0];
+    const size_t p = z.find(": invalid: ");
+    return p == std::string::npos ? "(no reason) " + z : z.substr(p + 11);
+  }
+};
+
+TEST_F(CheckTest, ABarGivesOneLine) {
+  PruefErgebnis e = PruefeDatei("Takt00001.tkt");
+  EXPECT_TRUE(e.gueltig);
+  EXPECT_EQ(e.zeilen, (std::vector<std::string>{
+                          "Takt00001.tkt: metre 4/4, 96 ticks, tempo 91, 1 system, weights 38|0|0|0, "
+                          "system 1 fills the bar"}));
+
+  // Two systems, one short; weights saved one note behind; LF-only line ends.
+  const std::string pfad = Bar("Takt73517.tkt",
+                               {"Format=vx-tw-v01", "Metrum=4|1|6", "Raster=24|60|1", "Gewicht=36|0|0|0",
+                                "Note=0|1|72|2|0|1", "Note=72|1|72|2|0|1", "Note=0|1|96|0|0|2"},
+                               "\n");
+  e = PruefeDatei(pfad);
+  EXPECT_TRUE(e.gueltig);
+  EXPECT_EQ(e.zeilen[0], pfad +
+                             ": metre 6/4 (double bar), 144 ticks, tempo 60, 2 systems, weights 20|0|0|0 "
+                             "(file: 36|0|0|0), system 1 fills the bar, system 2 fills 96 of 144 ticks");
+}
+
+TEST_F(CheckTest, InvalidBarsGetTheirReason) {
+  const std::string kopf[] = {"Format=vx-tw-v01", "Metrum=4|0|4", "Raster=24|80|0", "Gewicht=0|0|0|0"};
+  const std::vector<std::string> k(std::begin(kopf), std::end(kopf));
+  auto mit = [&](std::vector<std::string> noten) {
+    std::vector<std::string> z = k;
+    z.insert(z.end(), noten.begin(), noten.end());
+    return z;
+  };
+  WriteText(TaktePfad + "leer.tkt", "");
+  const struct {
+    std::string pfad;
+    const char* grund;
+  } faelle[] = {
+      {Bar("a.tkt", {"Metrum=4|0|4", "Note=0|1|96|2|0|1"}), "the first line is not \"Format=vx-tw-v01\""},
+      {Bar("b.tkt", mit({"Note=0|1|96|2|0"})), "line 5: a Note line needs six fields (\"Note=0|1|96|2|0\")"},
+      {Bar("c.tkt", mit({"Note=0|1|96|2|0|1", "Note=0|1|72|2|0|2", "Note=72|1|48|2|0|2"})),
+       "system 2 overruns the bar (120 of 96 ticks)"},
+      {Bar("d.TKT", mit({"Note=0|1|96|2|0|1"})), "a bar file must end in \".tkt\" (lower case)"},
+      {Bar("e.tkt", {"Format=vx-tw-v01", "Raster=24|80|0", "Note=0|1|96|2|0|1"}), "no Metrum line"},
+      {Bar("f.tkt", {"Format=vx-tw-v01", "Metrum=4|0|12", "Raster=24|80|0"}),
+       "\"Metrum=4|0|12\" is no metre of the format (beat unit 4 or 8, at most 192 ticks)"},
+      {Bar("g.tkt", {"Format=vx-tw-v01", "Metrum=4|0|4", "Raster=24|x|0"}),
+       "\"Raster=24|x|0\" gives no tempo above 0"},
+      {TaktePfad + "leer.tkt", "the file is empty"},
+      {TaktePfad + "fehlt.tkt", "file not found"},
+      {"Takt0000700.tkt", "built-in bars 501 to 998 cannot be loaded"},
+      {"Takt0000400.tkt", "the built-in bar is missing or has no format line"},
+      {"notes.txt", "neither a bar file (.tkt) nor a lesson (.LSN, .LSNA)"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(Grund(PruefeDatei(f.pfad)), f.grund) << f.pfad;
+}
+
+TEST_F(CheckTest, ALessonListsItsStepsAndFlagsTheBadOnes) {
+  WriteText(TaktePfad + "Takt73512.tkt", Datei({"Format=vx-tw-v01", "Metrum=4|0|3", "Raster=24|80|0"}));
+  const std::string pfad = BenutzerPfad + "probe.lsn";
+  WriteText(pfad,
+            "[General]\r\nSteps=5\r\nAblauf=1\r\n"
+            "[Step 1]\r\nTakt=Takt00001.tkt\r\nTempo=90-120\r\nDrum=Rock.drm\r\n"
+            "[Step 2]\r\nTakt=Takt73512.tkt\r\nTempo=0-0\r\n"
+            "[Step 3]\r\nTakt=../Takte/Takt73512.tkt\r\nTempo=80\r\n"
+            "[Step 4]\r\nTakt=Takt7351999.tkt\r\nTempo=80-80\r\nDrum=ohne Schlagzeug\r\n");
+  const PruefErgebnis e = PruefeDatei(pfad);
+  EXPECT_FALSE(e.gueltig);
+  EXPECT_EQ(e.zeilen, (std::vector<std::string>{
+                          pfad + ": lesson, 5 steps, in order",
+                          "  step 1: Takt00001.tkt, tempo 90-120, drum Rock.drm, bar loads",
+                          "  step 2: Takt73512.tkt, tempo of the bar, drum by metre, bar loads",
+                          "  step 3: ../Takte/Takt73512.tkt, tempo 80, drum by metre, invalid: the bar "
+                          "\"../Takte/Takt73512.tkt\" "
+                          "is a path, not a file name",
+                          "  step 4: Takt7351999.tkt, tempo 80, drum ohne Schlagzeug, invalid: the bar "
+                          "\"Takt7351999.tkt\" does "
+                          "not load from " +
+                              TaktePfad,
+                          "  step 5: -, tempo of the bar, drum by metre, invalid: no Takt entry",
+                      }));
+
+  WriteText(BenutzerPfad + "gut.LSNA",
+            "[General]\nSteps=1\nAblauf=4\n[Step 1]\nTakt=Takt0000999.tkt\nTempo=80\n");
+  const PruefErgebnis gut = PruefeDatei(BenutzerPfad + "gut.LSNA");
+  EXPECT_TRUE(gut.gueltig);
+  EXPECT_EQ(gut.zeilen[0], BenutzerPfad + "gut.LSNA: lesson, 1 step, at random");
+
+  WriteText(BenutzerPfad + "leer.LSN", "[General]\r\nName_EN=x\r\n");
+  EXPECT_EQ(Grund(PruefeDatei(BenutzerPfad + "leer.LSN")),
+            "no steps (the Steps entry of [General] is missing or 0)");
+  EXPECT_EQ(Grund(PruefeDatei(BenutzerPfad + "fehlt.LSN")), "file not found");
+}

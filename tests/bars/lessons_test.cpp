@@ -1,0 +1,218 @@
+// Lessons: reading and writing lesson files, choosing the next step, tempo and drums.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "bar_fixture.h"
+#include "support/fake_clock.h"
+
+class LessonsTest : public BarTest {
+ protected:
+  void SetUp() override {
+    BarTest::SetUp();
+    SetzeZufall(&zufall_);
+  }
+
+  // A lesson of built-in bars; `steps` entries "bar;tempo;drum".
+  std::string Lektion(const std::string& name, int ablauf, const std::vector<std::string>& steps,
+                      const std::string& stepsWert = "") {
+    std::string text = "[General]\r\nName_DE=Übung\r\nSteps=" +
+                       (stepsWert.empty() ? std::to_string(steps.size()) : stepsWert) +
+                       "\r\nAblauf=" + std::to_string(ablauf) + "\r\nLevel=3\r\n";
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const std::string& s = steps[i];
+      const size_t a = s.find(';'), b = s.find(';', a + 1);
+      text += "[Step " + std::to_string(i + 1) + "]\r\nTakt=" + s.substr(0, a) +
+              "\r\nTempo=" + s.substr(a + 1, b - a - 1) + "\r\nDrum=" + s.substr(b + 1) +
+              "\r\nZaehl=" + std::to_string(i % 2) + "\r\nMetro=1\r\nMit=0\r\n";
+    }
+    const std::string pfad = BenutzerPfad + name;
+    WriteText(pfad, text);
+    return pfad;
+  }
+
+  // Five quarter-beat bars in a row, each its own step.
+  std::string FuenfSteps(int ablauf) {
+    return Lektion("fuenf.LSN", ablauf,
+                   {"Takt00001.tkt;0-0;", "Takt00002.tkt;0-0;", "Takt00003.tkt;0-0;", "Takt00004.tkt;0-0;",
+                    "Takt00005.tkt;0-0;"});
+  }
+
+  std::vector<int> Waehle(int mal) {
+    std::vector<int> gewaehlt;
+    for (int i = 0; i < mal; ++i) {
+      EXPECT_EQ(SaveTyp::VerwendeIrgendeinenTakt(), 1);
+      gewaehlt.push_back(AktStep);
+    }
+    return gewaehlt;
+  }
+
+  FakeRandom zufall_;
+};
+
+TEST_F(LessonsTest, ALessonFileBecomesTheStepList) {
+  const std::string pfad =
+      Lektion("Meine Übung.LSN", 4,
+              {"Takt00001.tkt;90-120;Rock.drm", "Takt00002.tkt;80;", "Takt00003.tkt;0-0;", "x.tkt;;"});
+  EXPECT_EQ(SaveTyp::LoadLektionFromKlartext(pfad), 4);
+  EXPECT_EQ(LektionsName, "Meine Übung");
+  EXPECT_EQ(Ablauf, 4);
+  ASSERT_EQ(LektionsListe.size(), 4u);
+  const LektionTyp& s1 = LektionsListe[0];
+  EXPECT_EQ(s1.Nr, 1);
+  EXPECT_EQ(s1.Datei, "Takt00001.tkt");
+  EXPECT_EQ(s1.Tempo1, 90);
+  EXPECT_EQ(s1.Tempo2, 120);
+  EXPECT_EQ(s1.Drum, "Rock.drm");
+  EXPECT_EQ(s1.MetroAn, 1);
+  EXPECT_EQ(LektionsListe[1].ZaehlenAn, 1);
+  EXPECT_EQ(LektionsListe[1].Tempo1, 80);
+  EXPECT_EQ(LektionsListe[1].Tempo2, 80);
+  EXPECT_EQ(LektionsListe[2].Tempo1, 0);
+  EXPECT_EQ(LektionsListe[3].Tempo1, 0);
+  EXPECT_EQ(LektionsListe[3].Nr, 4);
+}
+
+TEST_F(LessonsTest, StepsBeyondTheSectionsAreEmptyAndAbsurdCountsAreCut) {
+  const std::string pfad = Lektion("kurz.LSN", 1, {"Takt00001.tkt;0-0;"}, "3");
+  EXPECT_EQ(SaveTyp::LoadLektionFromKlartext(pfad), 3);
+  ASSERT_EQ(LektionsListe.size(), 3u);
+  EXPECT_EQ(LektionsListe[2].Datei, "");
+  EXPECT_EQ(LektionsListe[2].Nr, 3);
+
+  WriteText(BenutzerPfad + "riesig.LSN", "[General]\nSteps=2000000000\nAblauf=1\n");
+  EXPECT_EQ(SaveTyp::LoadLektionFromKlartext(BenutzerPfad + "riesig.LSN"), kMaxSteps);
+  EXPECT_EQ(LektionsListe.size(), static_cast<size_t>(kMaxSteps));
+
+  EXPECT_EQ(SaveTyp::LoadLektionFromKlartext(BenutzerPfad + "fehlt.LSN"), 0);
+  EXPECT_TRUE(LektionsListe.empty());
+  EXPECT_EQ(SaveTyp::VerwendeIrgendeinenTakt(), 0);  // nothing to choose, and no division by zero
+  Ablauf = 4;
+  EXPECT_EQ(SaveTyp::VerwendeIrgendeinenTakt(), 0);
+  EXPECT_EQ(AktStep, 0);
+  EXPECT_EQ(LetzteSteps[3], 0);
+}
+
+TEST_F(LessonsTest, TempoRangesOfAStep) {
+  SaveTyp::LoadLektionFromKlartext(
+      Lektion("tempo.LSN", 1,
+              {"Takt00001.tkt;90-120;", "Takt00001.tkt;80;", "Takt00001.tkt;0-0;", "Takt00001.tkt;120-90;"}));
+  zufall_.values = {5};
+  EXPECT_EQ(SaveTyp::VerwendeDiesenTakt(1), 1);
+  EXPECT_EQ(AktTempo, 95.0f);
+  zufall_.values = {30};
+  SaveTyp::VerwendeDiesenTakt(1);
+  EXPECT_EQ(AktTempo, 120.0f);
+
+  IniClass::Schreiben("", "MIDI", "TempoFaktor", "20");
+  SaveTyp::VerwendeDiesenTakt(2);
+  EXPECT_EQ(AktTempo, 80.0f);
+  EXPECT_EQ(MsProTick, 60000.0f / 80.0f * 0.8f / 24.0f);  // timing redone with the new tempo
+  EXPECT_EQ(TaktMs, 2400);
+
+  SaveTyp::VerwendeDiesenTakt(3);
+  EXPECT_EQ(AktTempo, 91.0f);  // the bar's own
+
+  zufall_.values = {0};
+  SaveTyp::VerwendeDiesenTakt(4);
+  EXPECT_EQ(AktTempo, 90.0f);  // a reversed range still draws within it
+
+  EXPECT_EQ(SaveTyp::VerwendeDiesenTakt(9), 0);  // no such step: nothing happens
+  EXPECT_EQ(AktStep, 4);
+}
+
+TEST_F(LessonsTest, InOrderTheStepsComeOneAfterAnother) {
+  SaveTyp::LoadLektionFromKlartext(FuenfSteps(1));
+  AktStep = 2;
+  EXPECT_EQ(Waehle(6), (std::vector<int>{3, 4, 5, 1, 2, 3}));
+  EXPECT_EQ(AktTaktDatei, "Takt00003.tkt");
+  EXPECT_EQ(std::vector<int>(LetzteSteps, LetzteSteps + 4), (std::vector<int>{5, 1, 2, 3}));
+}
+
+TEST_F(LessonsTest, AtRandomNoStepRepeatsWithinFiveChoices) {
+  SetzeZufall(nullptr);  // the real generator
+  SaveTyp::LoadLektionFromKlartext(Lektion("sechs.LSN", 4,
+                                           {"Takt00001.tkt;;", "Takt00002.tkt;;", "Takt00003.tkt;;",
+                                            "Takt00004.tkt;;", "Takt00005.tkt;;", "Takt00006.tkt;;"}));
+  const std::vector<int> folge = Waehle(200);
+  for (size_t i = 0; i + 5 <= folge.size(); ++i) {
+    EXPECT_EQ(std::set<int>(folge.begin() + i, folge.begin() + i + 5).size(), 5u) << "at choice " << i;
+  }
+  EXPECT_EQ(std::set<int>(folge.begin(), folge.end()).size(), 6u);
+
+  // Exactly five steps: after the first five the order repeats.
+  SaveTyp::LoadLektionFromKlartext(FuenfSteps(0));
+  const std::vector<int> fuenf = Waehle(15);
+  for (size_t i = 5; i < fuenf.size(); ++i) EXPECT_EQ(fuenf[i], fuenf[i - 5]);
+}
+
+TEST_F(LessonsTest, AtRandomShortLessonsStillChoose) {
+  // The fake generator always answers 0: a rejecting draw would never end here.
+  SaveTyp::LoadLektionFromKlartext(
+      Lektion("drei.LSN", 0, {"Takt00001.tkt;;", "Takt00002.tkt;;", "Takt00003.tkt;;"}));
+  for (int& s : LetzteSteps) s = 1;
+  EXPECT_EQ(Waehle(6), (std::vector<int>{2, 3, 1, 2, 3, 1}));
+
+  SaveTyp::LoadLektionFromKlartext(Lektion("eins.LSN", 0, {"Takt00004.tkt;;"}));
+  EXPECT_EQ(Waehle(3), (std::vector<int>{1, 1, 1}));
+}
+
+TEST_F(LessonsTest, TheAdjustmentRunChoosesNothing) {
+  SaveTyp::LoadLektionFromKlartext(FuenfSteps(1));
+  Justiermodus = 1;
+  AktTaktDatei = "vorher";
+  EXPECT_EQ(SaveTyp::VerwendeIrgendeinenTakt(), 1);
+  EXPECT_EQ(LetzteSteps[3], 0);
+  EXPECT_EQ(AktStep, 0);
+  EXPECT_EQ(AktTaktDatei, "vorher");
+  EXPECT_EQ(SaveTyp::VerwendeDiesenTakt(1), 0);
+}
+
+TEST_F(LessonsTest, DrumsAreChosenByTheBeatsOnlyWhilePractising) {
+  SaveTyp::LoadLektionFromKlartext(Lektion(
+      "drums.LSN", 1, {"Takt00007.tkt;;", "Takt00008.tkt;;", "Takt00001.tkt;;", "Takt00001.tkt;;Samba.drm"}));
+  SaveTyp::VerwendeDiesenTakt(1);
+  EXPECT_EQ(LektionsListe[0].Drum, "");  // not practising
+  UebungLaeuft = 1;
+  for (int n = 1; n <= 4; ++n) SaveTyp::VerwendeDiesenTakt(n);
+  EXPECT_EQ(LektionsListe[0].Drum, "Waltz.drm");    // 3/4
+  EXPECT_EQ(LektionsListe[1].Drum, "");             // 6/8: eighth beats get none
+  EXPECT_EQ(LektionsListe[2].Drum, "Country.drm");  // 4/4
+  EXPECT_EQ(LektionsListe[3].Drum, "Samba.drm");    // the lesson's own
+}
+
+TEST_F(LessonsTest, NamesThatArePathsAreRefused) {
+  WriteText(root_ + "/geheim.tkt", Datei({"Format=vx-tw-v01", "Metrum=4|0|3", "Raster=24|50|0"}));
+  WriteText(BenutzerPfad + "fremd.tkt", Datei({"Format=vx-tw-v01", "Metrum=4|0|3", "Raster=24|50|0"}));
+  SaveTyp::LoadLektionFromKlartext(Lektion(
+      "fremd.LSN", 1,
+      {"../fremd.tkt;77;", root_ + "/geheim.tkt;;", "..\\fremd.tkt;;", "Takt00001.tkt;;../../x.drm"}));
+  SaveTyp::LoadTaktFromKlartext("Takt00002.tkt");
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_EQ(SaveTyp::VerwendeDiesenTakt(n), 0) << n;
+    EXPECT_EQ(AktTaktDatei, "Takt00002.tkt") << n;
+    EXPECT_EQ(MetrumZaehler, 4) << n;
+  }
+  SaveTyp::VerwendeDiesenTakt(1);
+  EXPECT_EQ(AktTempo, 77.0f);  // the tempo step still runs
+  UebungLaeuft = 1;
+  EXPECT_EQ(SaveTyp::VerwendeDiesenTakt(4), 1);  // the bar is fine; the drum path is never handed on
+  EXPECT_EQ(LektionsListe[3].Drum, "../../x.drm");
+}
+
+TEST_F(LessonsTest, SavingWritesOnlyTheKeysOfTheStepList) {
+  SaveTyp::LoadLektionFromKlartext(
+      Lektion("voll.LSN", 2, {"Takt00001.tkt;90-120;Rock.drm", "Takt00002.tkt;80;"}));
+  const std::string ziel = BenutzerPfad + "voll.LSN";
+  ASSERT_EQ(SaveTyp::SaveLektionII(ziel), 1);
+  EXPECT_EQ(ReadText(ziel),
+            "[General]\r\nSteps=2\r\nAblauf=2\r\n"
+            "[Step 1]\r\nTakt=Takt00001.tkt\r\nTempo=90-120\r\nDrum=Rock.drm\r\nZaehl=0\r\n"
+            "[Step 2]\r\nTakt=Takt00002.tkt\r\nTempo=80-80\r\nDrum=\r\nZaehl=1\r\n");
+  EXPECT_EQ(StatusText(), "Exercise saved as '" + ziel + "'.");
+  // The same path read again gives the file just written, not a cached copy.
+  EXPECT_EQ(IniClass::Lesen(ziel, "General", "Level"), "");
+
+  EXPECT_EQ(SaveTyp::SaveLektionII(DatenPfad + "x.LSN"), 0);
+  EXPECT_NE(StatusText().find(DatenPfad + "x.LSN"), std::string::npos);
+}
