@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "bars/gesamt_takte.h"
+#include "bars/takt_zustand.h"
 #include "core/api_class.h"
 #include "core/ini_class.h"
 #include "core/kopiere.h"
@@ -52,8 +54,9 @@ int StarteProgramm() {
   gestartet = true;
   meldungen.clear();
 
-  // The start tempo (61 quarters a minute) and metre (4/4) are set here, first of all,
-  // once the current bar state exists.
+  AktTempo = 61.0f;
+  MetrumZaehler = 4;
+  MetrumNenner = 4;
 
   ProgrammTitel = "Tappwerk";
   DerZufall().Seed(static_cast<uint32_t>(Millisecs()));
@@ -66,10 +69,10 @@ int StarteProgramm() {
   MeldeKopierFehler(fehlgeschlagen);
   StempleStart();
 
-  // Pictures, fonts, sound samples and the bar library are loaded here as well, by the
-  // modules that own them.
+  // Pictures, fonts and sound samples are loaded here as well, by the modules that own them.
   LadeSprachen();
   SetzeLokalisierung(true);
+  LadeGesamtDatei();
   AktSprache = IniClass::Value("", "Allgemein", "Sprache");
 
   // The standard lessons are always the shipped ones, whatever the user changed in them.

@@ -1,0 +1,325 @@
+// The 2D canvas on cairo. Every operation sets up its own cairo state from the canvas's
+// drawing state, so the canvas behaves the same on an image surface and on a PDF page.
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+
+#include "platform/files.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kMaxCanvasSide = 32767;  // cairo's limit for image surfaces
+
+bool Finite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// The text with every byte that is not part of a well-formed UTF-8 sequence replaced by
+// "?": cairo refuses malformed text and would stop drawing altogether.
+std::string ValidUtf8(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
+    bool ok = len > 0 && i + len <= text.size() && !(len == 2 && c < 0xc2);
+    for (size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
+    if (ok && len >= 3) {
+      // Reject overlong forms, surrogates and code points above U+10FFFF.
+      const auto c1 = static_cast<unsigned char>(text[i + 1]);
+      if (len == 3) ok = !(c == 0xe0 && c1 < 0xa0) && !(c == 0xed && c1 >= 0xa0);
+      if (len == 4) ok = !(c == 0xf0 && c1 < 0x90) && !(c == 0xf4 && c1 >= 0x90) && c <= 0xf4;
+    }
+    if (ok && c != 0) {
+      out.append(text, i, len);
+      i += len;
+    } else {
+      out += '?';
+      ++i;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height) { Resize(width, height); }
+
+Canvas::Canvas(cairo_surface_t* target) {
+  if (!target || cairo_surface_status(target) != CAIRO_STATUS_SUCCESS) return;
+  surface_ = cairo_surface_reference(target);
+  cr_ = cairo_create(surface_);
+  Recover();
+}
+
+Canvas::~Canvas() {
+  if (cr_) cairo_destroy(cr_);
+  if (surface_) cairo_surface_destroy(surface_);
+}
+
+Canvas::Canvas(Canvas&& other) noexcept { *this = std::move(other); }
+
+Canvas& Canvas::operator=(Canvas&& other) noexcept {
+  if (this == &other) return *this;
+  if (cr_) cairo_destroy(cr_);
+  if (surface_) cairo_surface_destroy(surface_);
+  surface_ = std::exchange(other.surface_, nullptr);
+  cr_ = std::exchange(other.cr_, nullptr);
+  std::memcpy(color_, other.color_, sizeof color_);
+  alpha_ = other.alpha_;
+  blend_ = other.blend_;
+  sx_ = other.sx_;
+  sy_ = other.sy_;
+  font_ = other.font_;
+  return *this;
+}
+
+bool Canvas::IsImage() const {
+  return surface_ && cairo_surface_get_type(surface_) == CAIRO_SURFACE_TYPE_IMAGE;
+}
+
+int Canvas::Width() const { return IsImage() ? cairo_image_surface_get_width(surface_) : 0; }
+int Canvas::Height() const { return IsImage() ? cairo_image_surface_get_height(surface_) : 0; }
+
+bool Canvas::Resize(int width, int height) {
+  if (surface_ && !IsImage()) return false;
+  if (width <= 0 || height <= 0 || width > kMaxCanvasSide || height > kMaxCanvasSide) return false;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return false;
+  }
+  if (cr_) cairo_destroy(cr_);
+  if (surface_) cairo_surface_destroy(surface_);
+  surface_ = surface;
+  cr_ = cairo_create(surface_);
+  Recover();
+  return cr_ != nullptr;
+}
+
+void Canvas::Recover() {
+  if (!cr_ || cairo_status(cr_) == CAIRO_STATUS_SUCCESS) return;
+  cairo_destroy(cr_);
+  cr_ = nullptr;
+  if (surface_ && cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS) {
+    cr_ = cairo_create(surface_);
+    if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
+      cairo_destroy(cr_);
+      cr_ = nullptr;
+    }
+  }
+}
+
+bool Canvas::ScaleUsable() const { return sx_ != 0 && sy_ != 0; }
+
+void Canvas::SetSource(cairo_t* cr) const {
+  cairo_set_source_rgba(cr, color_[0] / 255.0, color_[1] / 255.0, color_[2] / 255.0, EffectiveAlpha());
+}
+
+void Canvas::Clear(int r, int g, int b) {
+  if (!cr_) return;
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_reset_clip(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgb(cr_, std::clamp(r, 0, 255) / 255.0, std::clamp(g, 0, 255) / 255.0,
+                       std::clamp(b, 0, 255) / 255.0);
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+  Recover();
+}
+
+void Canvas::SetColor(int r, int g, int b) {
+  color_[0] = static_cast<unsigned char>(std::clamp(r, 0, 255));
+  color_[1] = static_cast<unsigned char>(std::clamp(g, 0, 255));
+  color_[2] = static_cast<unsigned char>(std::clamp(b, 0, 255));
+}
+
+void Canvas::SetAlpha(double alpha) { alpha_ = std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1.0; }
+
+void Canvas::SetBlend(Blend blend) { blend_ = blend; }
+
+void Canvas::SetScale(double sx, double sy) {
+  sx_ = std::isfinite(sx) ? sx : 1.0;
+  sy_ = std::isfinite(sy) ? sy : 1.0;
+}
+
+void Canvas::SetFont(const Font& font) { font_ = font; }
+
+void Canvas::DrawRect(double x, double y, double w, double h) {
+  if (!cr_ || !Finite({x, y, w, h})) return;
+  cairo_save(cr_);
+  SetSource(cr_);
+  cairo_rectangle(cr_, x, y, w * sx_, h * sy_);
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+  Recover();
+}
+
+void Canvas::DrawOval(double x, double y, double w, double h) {
+  if (!cr_ || !Finite({x, y, w, h})) return;
+  const double rx = std::fabs(w * sx_) / 2, ry = std::fabs(h * sy_) / 2;
+  if (rx == 0 || ry == 0) return;
+  cairo_save(cr_);
+  SetSource(cr_);
+  cairo_save(cr_);
+  cairo_translate(cr_, x + w * sx_ / 2, y + h * sy_ / 2);
+  cairo_scale(cr_, rx, ry);
+  cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr_);  // the path stays in place; only the unit circle needed the scale
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+  Recover();
+}
+
+void Canvas::DrawLine(double x1, double y1, double x2, double y2) {
+  if (!cr_ || !Finite({x1, y1, x2, y2})) return;
+  const double ex = x1 + (x2 - x1) * sx_, ey = y1 + (y2 - y1) * sy_;
+  cairo_save(cr_);
+  SetSource(cr_);
+  if (ex == x1 && ey == y1) {
+    cairo_rectangle(cr_, x1, y1, 1, 1);  // cairo draws no cap on a zero-length line
+    cairo_fill(cr_);
+  } else {
+    // From pixel centre to pixel centre with square caps: both end pixels are covered.
+    cairo_set_line_width(cr_, 1.0);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_SQUARE);
+    cairo_move_to(cr_, x1 + 0.5, y1 + 0.5);
+    cairo_line_to(cr_, ex + 0.5, ey + 0.5);
+    cairo_stroke(cr_);
+  }
+  cairo_restore(cr_);
+  Recover();
+}
+
+void Canvas::DrawImage(const Image& image, double x, double y) {
+  if (!cr_ || image.Empty() || !ScaleUsable() || !Finite({x, y})) return;
+  cairo_save(cr_);
+  if (cairo_surface_t* reduced = image.ReducedSurface(color_[0], color_[1], color_[2], sx_, sy_)) {
+    cairo_translate(cr_, x - image.HandleX() * sx_, y - image.HandleY() * sy_);
+    cairo_set_source_surface(cr_, reduced, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
+  } else {
+    cairo_translate(cr_, x, y);
+    cairo_scale(cr_, sx_, sy_);
+    cairo_translate(cr_, -image.HandleX(), -image.HandleY());
+    // Clip to the picture and pad its edges, so a stretched picture keeps sharp borders
+    // instead of fading out over one source pixel.
+    cairo_rectangle(cr_, 0, 0, image.Width(), image.Height());
+    cairo_clip(cr_);
+    cairo_set_source_surface(cr_, image.TintedSurface(color_[0], color_[1], color_[2]), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
+  }
+  cairo_paint_with_alpha(cr_, EffectiveAlpha());
+  cairo_restore(cr_);
+  Recover();
+}
+
+bool Canvas::UseFont(cairo_t* cr) const {
+  if (font_.Empty()) return false;
+  cairo_set_font_face(cr, font_.Face());
+  cairo_set_font_size(cr, font_.PixelSize());
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  // Unhinted outlines and metrics: text keeps its shape and width at every scale.
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+  return true;
+}
+
+void Canvas::DrawText(const std::string& text, double x, double y) {
+  if (!cr_ || text.empty() || !ScaleUsable() || !Finite({x, y})) return;
+  cairo_save(cr_);
+  if (UseFont(cr_)) {
+    SetSource(cr_);
+    cairo_translate(cr_, x, y);
+    cairo_scale(cr_, sx_, sy_);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr_, &fe);
+    cairo_move_to(cr_, 0, fe.ascent);
+    cairo_show_text(cr_, ValidUtf8(text).c_str());
+  }
+  cairo_restore(cr_);
+  Recover();
+}
+
+double Canvas::TextWidth(const std::string& text) {
+  if (!cr_ || text.empty()) return 0;
+  double width = 0;
+  cairo_save(cr_);
+  if (UseFont(cr_)) {
+    cairo_text_extents_t te;
+    cairo_text_extents(cr_, ValidUtf8(text).c_str(), &te);
+    width = te.x_advance * std::fabs(sx_);
+  }
+  cairo_restore(cr_);
+  Recover();
+  return width;
+}
+
+double Canvas::TextHeight() {
+  if (!cr_) return 0;
+  double height = 0;
+  cairo_save(cr_);
+  if (UseFont(cr_)) {
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr_, &fe);
+    height = (fe.ascent + fe.descent) * std::fabs(sy_);
+  }
+  cairo_restore(cr_);
+  Recover();
+  return height;
+}
+
+Image Canvas::Grab(int x, int y, int width, int height) {
+  if (!cr_ || !IsImage()) return {};
+  Image grabbed = Image::Blank(width, height);
+  if (grabbed.Empty()) return {};
+  cairo_surface_flush(surface_);
+  cairo_t* cr = cairo_create(grabbed.Surface());
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, surface_, -x, -y);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(grabbed.Surface());
+  return grabbed;
+}
+
+bool Canvas::WritePng(const std::string& path, std::string* error) {
+  if (!cr_ || !IsImage()) {
+    if (error) *error = "only a picture canvas can be written as PNG";
+    return false;
+  }
+  cairo_surface_flush(surface_);
+  const auto bytes = EncodePng(surface_);
+  if (!bytes) {
+    if (error) *error = "the canvas could not be encoded as PNG";
+    return false;
+  }
+  return WriteFileAtomic(path, *bytes, error);
+}
+
+const unsigned char* Canvas::Data() {
+  if (!IsImage()) return nullptr;
+  cairo_surface_flush(surface_);
+  return cairo_image_surface_get_data(surface_);
+}
+
+int Canvas::Stride() const { return IsImage() ? cairo_image_surface_get_stride(surface_) : 0; }
+
+Rgba Canvas::Pixel(int x, int y) {
+  if (!IsImage() || x < 0 || y < 0 || x >= Width() || y >= Height()) return {};
+  return PixelAt(Data(), Stride(), x, y);
+}
+
+}  // namespace platform

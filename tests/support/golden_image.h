@@ -1,0 +1,23 @@
+// Golden-picture comparison for tests: a rendered picture is compared with a reviewed PNG
+// in the source tree, within a small tolerance. On a mismatch the actual picture and a diff
+// are written next to the golden one (NAME.actual.png, NAME.diff.png) so the change can be
+// looked at and, if right, approved by copying the actual picture over the golden one.
+// With TAPPWERK_UPDATE_GOLDEN=1 in the environment the golden pictures are (re)written.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/png_image.h"
+
+struct GoldenTolerance {
+  int channel = 8;          // a pixel differs when a premultiplied channel is off by more
+  double fraction = 0.001;  // share of differing pixels allowed
+};
+
+// A path in the source tree, e.g. SourcePath("tests/notation/golden/quarters.png").
+std::string SourcePath(const std::string& relative);
+
+::testing::AssertionResult MatchesGolden(const platform::Image& actual, const std::string& goldenPath,
+                                         GoldenTolerance tolerance = {});
