@@ -30,7 +30,11 @@ void PointHomeAt(const std::string& root) {
 // Even a test that forgets the fixture never sees the real home.
 struct ProcessHome {
   std::string root = MakeTempDir();
-  ProcessHome() { PointHomeAt(root); }
+  ProcessHome() {
+    PointHomeAt(root);
+    // No test plays through the machine's sound card unless it asks for a driver itself.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
   ~ProcessHome() {
     std::error_code ec;
     fs::remove_all(root, ec);

@@ -1,0 +1,113 @@
+// The real audio output: driver choice, sample slots decoded at the device's rate, and the
+// commands handed to the mixer.
+#include "platform/audio_engine.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/audio_resample.h"
+#include "platform/files.h"
+#include "platform/vorbis_decode.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kRateWhenClosed = 44100;  // samples loaded with no device open
+
+bool SameName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool ValidSlot(int slot) { return slot >= 0 && slot < AudioOut::kSlots; }
+
+}  // namespace
+
+AudioEngine::AudioEngine(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {}
+
+AudioEngine::~AudioEngine() { Close(); }
+
+std::vector<std::string> AudioEngine::Drivers() { return device_->Drivers(); }
+
+std::string AudioEngine::CurrentDriver() { return mixer_ ? device_->Driver() : std::string(); }
+
+double AudioEngine::LatencyFor(int rate, int bufferFrames) {
+  const double bufferMs = 1000.0 * bufferFrames / std::max(rate, 1);
+  return std::max(25.0, bufferMs + 10.0);
+}
+
+void AudioEngine::Close() {
+  device_->Close();
+  mixer_.reset();
+  requested_.clear();
+}
+
+bool AudioEngine::SelectDriver(const std::string& name) {
+  std::string driver;  // "" = the system's default
+  for (const std::string& offered : device_->Drivers())
+    if (SameName(offered, name)) driver = offered;
+  if (mixer_ && (driver.empty() ? requested_.empty() : driver == device_->Driver())) return true;
+
+  Close();
+  ClearSamples();
+  std::string why;
+  const auto render = [this](float* out, int frames, double nowMs) { mixer_->Mix(out, frames, nowMs); };
+  if (!device_->Open(driver, render, &why)) {
+    error_ = "Audio-Ausgabe über \"" + (driver.empty() ? std::string("Standard") : driver) +
+             "\" nicht möglich: " + why;
+    return false;
+  }
+  const int rate = device_->Rate();
+  mixer_ = std::make_unique<AudioMixer>(rate, LatencyFor(rate, device_->BufferFrames()));
+  requested_ = driver;
+  error_.clear();
+  device_->Start();
+  return true;
+}
+
+bool AudioEngine::LoadSample(int slot, const std::string& path) {
+  if (!ValidSlot(slot)) {
+    error_ = "Klangplatz " + std::to_string(slot) + " gibt es nicht";
+    return false;
+  }
+  slots_[slot].reset();
+  const auto bytes = ReadFile(path);
+  if (!bytes) {
+    error_ = "Klang nicht lesbar: " + path;
+    return false;
+  }
+  std::string why;
+  auto sound = DecodeVorbis(*bytes, &why);
+  if (!sound) {
+    error_ = "Klang " + path + ": " + why;
+    return false;
+  }
+  const int rate = mixer_ ? mixer_->Rate() : kRateWhenClosed;
+  slots_[slot] = std::make_shared<const std::vector<float>>(ResampleMono(sound->samples, sound->rate, rate));
+  return true;
+}
+
+bool AudioEngine::HasSample(int slot) { return ValidSlot(slot) && slots_[slot] != nullptr; }
+
+void AudioEngine::ClearSamples() {
+  for (auto& s : slots_) s.reset();
+}
+
+TChannel AudioEngine::Play(int slot, float volume, int64_t dueMs) {
+  if (!mixer_ || !HasSample(slot)) return kKeinChannel;
+  return mixer_->Play(slots_[slot], volume, static_cast<double>(dueMs));
+}
+
+void AudioEngine::SetVolume(TChannel channel, float volume) {
+  if (mixer_) mixer_->SetVolume(channel, volume);
+}
+
+void AudioEngine::StopAll() {
+  if (mixer_) mixer_->StopAll();
+}
+
+double AudioEngine::LatencyMs() { return mixer_ ? mixer_->LatencyMs() : 0.0; }
+
+}  // namespace platform

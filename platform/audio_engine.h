@@ -1,0 +1,50 @@
+// The real audio output: the sample slots and our mixer in front of an AudioDevice.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/audio_device.h"
+#include "platform/audio_mixer.h"
+#include "platform/audio_out.h"
+
+namespace platform {
+
+class AudioEngine : public AudioOut {
+ public:
+  explicit AudioEngine(std::unique_ptr<AudioDevice> device);
+  ~AudioEngine() override;
+
+  std::vector<std::string> Drivers() override;
+  bool SelectDriver(const std::string& name) override;
+  bool IsOpen() override { return mixer_ != nullptr; }
+  std::string CurrentDriver() override;
+  std::string LastError() override { return error_; }
+
+  bool LoadSample(int slot, const std::string& path) override;
+  bool HasSample(int slot) override;
+  void ClearSamples() override;
+
+  TChannel Play(int slot, float volume, int64_t dueMs) override;
+  void SetVolume(TChannel channel, float volume) override;
+  void StopAll() override;
+  double LatencyMs() override;
+
+  // The mixer while the output is open (null when closed); tests drive it by hand.
+  AudioMixer* Mixer() { return mixer_.get(); }
+
+  // The latency for a device buffer: the program tick (4 ms) and one buffer must fit in it,
+  // with room for a late tick.
+  static double LatencyFor(int rate, int bufferFrames);
+
+ private:
+  void Close();
+
+  std::unique_ptr<AudioDevice> device_;
+  std::unique_ptr<AudioMixer> mixer_;
+  std::string requested_;  // the driver asked for ("" = default) while open
+  std::array<SampleData, kSlots> slots_;
+  std::string error_;
+};
+
+}  // namespace platform

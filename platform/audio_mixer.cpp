@@ -1,0 +1,121 @@
+// The mixer: commands from the program thread, voice allocation and sample-exact starts.
+#include "platform/audio_mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+AudioMixer::AudioMixer(int rate, double latencyMs)
+    : rate_(rate), latencyMs_(latencyMs), voices_(kVoices), map_(rate) {
+  pending_.reserve(512);
+  incoming_.reserve(512);
+}
+
+void AudioMixer::Queue(Command command) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  pending_.push_back(std::move(command));
+}
+
+TChannel AudioMixer::Play(SampleData sample, float volume, double dueMs) {
+  if (!sample || sample->empty()) return kKeinChannel;
+  TChannel channel = nextChannel_.fetch_add(1);
+  if (channel <= 0) {  // after two billion sounds: start the numbers again
+    nextChannel_ = 2;
+    channel = 1;
+  }
+  Queue({Kind::kPlay, channel, std::move(sample), std::clamp(volume, 0.0f, 1.0f), dueMs});
+  return channel;
+}
+
+void AudioMixer::SetVolume(TChannel channel, float volume) {
+  if (channel == kKeinChannel) return;
+  Queue({Kind::kVolume, channel, nullptr, std::clamp(volume, 0.0f, 1.0f), 0});
+}
+
+void AudioMixer::StopAll() { Queue({Kind::kStop, kKeinChannel, nullptr, 0, 0}); }
+
+int64_t AudioMixer::StartSampleFor(double dueMs) const {
+  return std::llround(map_.SampleAt(dueMs + latencyMs_));
+}
+
+int AudioMixer::ActiveVoices() const {
+  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
+                                        [](const Voice& v) { return v.channel != kKeinChannel; }));
+}
+
+// A free voice, or else the one that has sounded longest (by then it has mostly decayed).
+AudioMixer::Voice& AudioMixer::FreeVoice() {
+  Voice* oldest = &voices_.front();
+  for (Voice& v : voices_) {
+    if (v.channel == kKeinChannel) return v;
+    if (!v.waiting && (oldest->waiting || v.pos > oldest->pos)) oldest = &v;
+  }
+  return *oldest;
+}
+
+void AudioMixer::TakeCommands() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pending_.swap(incoming_);
+  }
+  for (Command& c : incoming_) {
+    switch (c.kind) {
+      case Kind::kPlay: {
+        Voice& v = FreeVoice();
+        v.channel = c.channel;
+        v.sample = std::move(c.sample);
+        v.pos = 0;
+        v.volume = c.volume;
+        v.dueMs = c.dueMs;
+        v.waiting = true;
+        break;
+      }
+      case Kind::kVolume:
+        for (Voice& v : voices_)
+          if (v.channel == c.channel) v.volume = c.volume;
+        break;
+      case Kind::kStop:
+        for (Voice& v : voices_) {
+          v.channel = kKeinChannel;
+          v.sample.reset();
+        }
+        break;
+    }
+  }
+  incoming_.clear();
+}
+
+void AudioMixer::MixVoice(Voice& v, float* out, int frames) {
+  int offset = 0;
+  if (v.waiting) {
+    const int64_t start = StartSampleFor(v.dueMs);
+    if (start >= framesMixed_ + frames) return;                             // due in a later buffer
+    offset = static_cast<int>(std::max<int64_t>(0, start - framesMixed_));  // late: at once
+    v.waiting = false;
+  }
+  const std::vector<float>& data = *v.sample;
+  const size_t n = std::min(static_cast<size_t>(frames - offset), data.size() - v.pos);
+  const float* src = data.data() + v.pos;
+  float* dst = out + offset;
+  const float volume = v.volume;
+  for (size_t i = 0; i < n; ++i) dst[i] += volume * src[i];
+  v.pos += n;
+  if (v.pos >= data.size()) {
+    v.channel = kKeinChannel;
+    v.sample.reset();
+  }
+}
+
+void AudioMixer::Mix(float* out, int frames, double nowMs) {
+  if (frames <= 0) return;
+  map_.AddCallback(nowMs, framesMixed_);
+  TakeCommands();
+  std::fill(out, out + frames, 0.0f);
+  for (Voice& v : voices_)
+    if (v.channel != kKeinChannel) MixVoice(v, out, frames);
+  for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  framesMixed_ += frames;
+}
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+// The clock map against a simulated device: jittery and late callbacks, a clock that runs
+// fast, a stalled device.
+#include "platform/clock_map.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+using platform::ClockMap;
+
+namespace {
+
+constexpr double kRate = 44100;
+constexpr int kFrames = 512;
+
+// A device whose sample clock runs `speed` times as fast as the program's clock; callback k
+// asks for the frames from k * kFrames on and is seen at its true time plus a delay.
+struct SimDevice {
+  double speed = 1.0;
+  double startMs = 5000.25;
+  double TrueMs(double sample) const { return startMs + sample * 1000.0 / (kRate * speed); }
+  double TrueSample(double ms) const { return (ms - startMs) * kRate * speed / 1000.0; }
+};
+
+struct Case {
+  const char* name;
+  double speed;
+  double maxDelayMs;  // uniform extra delay of every callback
+  bool integerClock;  // the callback sees whole milliseconds, like Millisecs()
+  int lateCallback;   // this one comes 40 ms late (-1: none)
+  double maxStepSamples;
+};
+
+}  // namespace
+
+TEST(ClockMapTest, ExactCallbacksGiveTheExactLine) {
+  SimDevice dev;
+  ClockMap map(kRate);
+  for (int k = 0; k < 300; ++k) map.AddCallback(dev.TrueMs(k * kFrames), int64_t{k} * kFrames);
+  for (double ms : {dev.startMs + 1000.0, dev.startMs + 7001.5})
+    EXPECT_NEAR(map.SampleAt(ms), dev.TrueSample(ms), 1e-3);
+  EXPECT_NEAR(map.MsAt(map.SampleAt(9000.0)), 9000.0, 1e-6);
+}
+
+// Once settled, the map follows the device to a constant offset (the callbacks' mean delay,
+// which the output latency absorbs). What the ear hears is the spacing: two sounds half a
+// second apart land within 0.1 ms (4 samples) of their true distance even with 2 ms of
+// jitter, and within a sample or two with the whole-millisecond clock alone.
+TEST(ClockMapTest, FollowsJitterDriftAndALateCallback) {
+  const Case cases[] = {
+      {"whole-ms clock", 1.0, 0.0, true, -1, 1.0},
+      {"jitter up to 2 ms", 1.0, 2.0, false, -1, 4.41},
+      {"device 5 % fast, whole-ms clock", 1.05, 0.0, true, -1, 2.0},
+      {"device 3 % slow, whole-ms clock, jitter and a late callback", 0.97, 1.0, true, 500, 4.41},
+  };
+  constexpr int kHalfSecond = 43;  // callbacks
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimDevice dev;
+    dev.speed = c.speed;
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> delay(0.0, c.maxDelayMs);
+    ClockMap map(kRate);
+    std::vector<double> offsets;  // map minus truth, for a sound due 25 ms after each callback
+    for (int k = 0; k < 1000; ++k) {
+      const int64_t sample = int64_t{k} * kFrames;
+      double seen = dev.TrueMs(static_cast<double>(sample)) + delay(rng) + (k == c.lateCallback ? 40.0 : 0.0);
+      if (c.integerClock) seen = std::floor(seen);
+      map.AddCallback(seen, sample);
+      if (k >= 260) offsets.push_back(map.SampleAt(seen + 25.0) - dev.TrueSample(seen + 25.0));  // settled
+    }
+    EXPECT_NEAR(map.SamplesPerMs(), kRate * c.speed / 1000.0, kRate * c.speed / 1000.0 * 1e-4);
+    double worstStep = 0;
+    for (size_t i = kHalfSecond; i < offsets.size(); ++i)
+      worstStep = std::max(worstStep, std::fabs(offsets[i] - offsets[i - kHalfSecond]));
+    EXPECT_LT(worstStep, c.maxStepSamples);
+    const auto [lo, hi] = std::minmax_element(offsets.begin(), offsets.end());
+    EXPECT_LT(*hi - *lo, 0.2 * kRate / 1000.0);  // the offset stays put within 0.2 ms
+    EXPECT_LT(std::max(std::fabs(*lo), std::fabs(*hi)), 2.0 * kRate / 1000.0);
+  }
+}
+
+TEST(ClockMapTest, OneLateCallbackDoesNotMoveTheMap) {
+  SimDevice dev;
+  ClockMap steady(kRate), withLate(kRate);
+  for (int k = 0; k < 200; ++k) {
+    const int64_t sample = int64_t{k} * kFrames;
+    const double seen = std::floor(dev.TrueMs(static_cast<double>(sample)));
+    steady.AddCallback(seen, sample);
+    withLate.AddCallback(k == 150 ? seen + 60.0 : seen, sample);
+  }
+  EXPECT_NEAR(withLate.SampleAt(dev.TrueMs(200.0 * kFrames)), steady.SampleAt(dev.TrueMs(200.0 * kFrames)),
+              1.0);
+}
+
+TEST(ClockMapTest, AStalledDeviceRestartsTheFit) {
+  SimDevice dev;
+  ClockMap map(kRate);
+  for (int k = 0; k < 200; ++k) map.AddCallback(dev.TrueMs(k * kFrames), int64_t{k} * kFrames);
+  // The device stops for half a second and then goes on where it was.
+  dev.startMs += 500.0;
+  for (int k = 200; k < 220; ++k) map.AddCallback(dev.TrueMs(k * kFrames), int64_t{k} * kFrames);
+  const double now = dev.TrueMs(220.0 * kFrames);
+  EXPECT_NEAR(map.SampleAt(now), dev.TrueSample(now), 1.0);
+}
+
+TEST(ClockMapTest, FewCallbacksUseTheNominalRate) {
+  ClockMap map(kRate);
+  map.AddCallback(100.0, 0);
+  EXPECT_TRUE(map.Ready());
+  EXPECT_NEAR(map.SampleAt(110.0), 441.0, 1e-9);
+  map.AddCallback(111.6, 512);
+  EXPECT_NEAR(map.SamplesPerMs(), kRate / 1000.0, 1e-9);
+}
+
+// A device that falls a few milliseconds behind for good (a short dropout): the map goes
+// over to it bit by bit, without a jump (the fit tilts for a while, and the bend adds at
+// most 0.25 ms per half second), and gets there.
+TEST(ClockMapTest, ASmallShiftIsFollowedGently) {
+  SimDevice dev;
+  ClockMap map(kRate);
+  for (int k = 0; k < 300; ++k) map.AddCallback(dev.TrueMs(k * kFrames), int64_t{k} * kFrames);
+  const int jumps = map.Jumps();
+  dev.startMs += 3.0;
+  std::vector<double> offsets;
+  for (int k = 300; k < 2500; ++k) {
+    map.AddCallback(dev.TrueMs(k * kFrames), int64_t{k} * kFrames);
+    const double due = dev.TrueMs(k * kFrames) + 25.0;
+    offsets.push_back(map.SampleAt(due) - dev.TrueSample(due));
+  }
+  for (size_t i = 43; i < offsets.size(); ++i)
+    ASSERT_LE(std::fabs(offsets[i] - offsets[i - 43]), 0.75 * kRate / 1000.0) << i;
+  EXPECT_NEAR(offsets.back(), 0.0, 0.5);
+  EXPECT_EQ(map.Jumps(), jumps);
+}
