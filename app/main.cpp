@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/check_command.h"
+#include "app/render_command.h"
 #include "core/api_class.h"
 #include "core/startup.h"
 #include "ui/plain_window.h"
@@ -18,7 +19,9 @@ void PrintHelp() {
             << "  (no arguments)   start the program\n"
             << "  --version        print the version and exit\n"
             << "  --help           print this text and exit\n"
-            << "  check FILE...    check bar files (.tkt) and lessons (.LSN, .LSNA)\n";
+            << "  check FILE...    check bar files (.tkt) and lessons (.LSN, .LSNA)\n"
+            << "  render BAR OUT.png [--scale N] [--counting 0|1] [--elements FILE]\n"
+            << "                   paint a bar (file or built-in name) into a PNG picture\n";
 }
 
 }  // namespace
@@ -35,6 +38,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "check") return RunCheckCommand(argc, argv);
+    if (arg == "render") return RunRenderCommand(argc, argv);
     std::cerr << "tappwerk: unknown argument '" << arg << "' (try --help)\n";
     return 2;
   }

@@ -5,14 +5,17 @@
 #include "bars/save_typ.h"
 #include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
+#include "notation/bild_element.h"
+#include "notation/pos_typ.h"
+#include "notation/takt_rahmen.h"
 #include "platform/clock.h"
 
 int SaveTyp::NimmTakt() {
   // In a practice run a two-hand bar is sometimes shown with its hands swapped.
   SystemTausch = (SindZweiSysteme() && AktModus == 4) ? 1 + DerZufall().Unter(2) : 0;
 
-  // Still to come with the notation module: PosTyp::ResetFeld() and
-  // BildElement::ResetListe() here.
+  PosTyp::ResetFeld();
+  BildElement::ResetListe();
 
   for (int i = 0; i < ZeilenAnzahl && i < kTaktZeilenMax; ++i) {
     const std::string schluessel = LinkerTeil(TaktZeilen[i]);
@@ -24,16 +27,16 @@ int SaveTyp::NimmTakt() {
     } else if (schluessel == "Note") {
       if (ZerlegeNotenZeile(wert) != 0) return 0;  // nothing after a broken line is taken
       if (SystemTausch == 2) AktNote.System = 3 - AktNote.System;
-      // Still to come with the notation module: PosTyp::SetPosFeld(AktNote.Pos,
-      // AktNote.NotenTyp, AktNote.Lang, AktNote.Note, AktNote.Bogen, AktNote.System).
+      PosTyp::SetPosFeld(AktNote.Pos, AktNote.NotenTyp, AktNote.Lang, AktNote.Note, AktNote.Bogen,
+                         AktNote.System);
     }
   }
 
   TempoMultiplikator = LiesTempoMultiplikator();
   BerechneTaktZeiten();
 
-  // LAYOUT: the one place where the bar is laid out and framed, once the notation
-  // module exists: PosTyp::ArrangeFeld(), then bar lines, brace, repeat sign, the name
-  // and, per system, clef and time signature as picture elements.
+  // LAYOUT: the one place where the bar is laid out and framed: bar lines, brace, repeat
+  // sign, the name and, per system, clef and time signature as picture elements.
+  if (PosTyp::ArrangeFeld()) FuegeTaktRahmenHinzu();
   return 1;
 }

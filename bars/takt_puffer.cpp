@@ -3,6 +3,7 @@
 #include "bars/noten_zeile.h"
 #include "bars/save_typ.h"
 #include "bars/takt_zustand.h"
+#include "notation/pos_typ.h"
 
 std::string TaktZeilen[kTaktZeilenMax];
 int ZeilenAnzahl = 4;
@@ -27,7 +28,8 @@ void SaveTyp::Reset() {
   ZeilenAnzahl = 4;
   ZweiSysteme = 0;
   // Still to come, each with its module: while UebungLaeuft is 1 the hit list and the
-  // sound list are emptied here, and then the position field is reset (PosTyp::ResetFeld).
+  // sound list are emptied here.
+  PosTyp::ResetFeld();
 }
 
 void SaveTyp::AddHeader() {

@@ -11,6 +11,7 @@
 #include "core/kopiere.h"
 #include "core/language_file.h"
 #include "core/localization.h"
+#include "notation/bilder.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 
@@ -70,6 +71,7 @@ int StarteProgramm() {
   StempleStart();
 
   // Pictures, fonts and sound samples are loaded here as well, by the modules that own them.
+  for (const std::string& datei : LadeNotenBilder()) meldungen.emplace_back("{{Could not load '[*]'}}", datei);
   LadeSprachen();
   SetzeLokalisierung(true);
   LadeGesamtDatei();

@@ -8,8 +8,9 @@
 // folders, copies the default files on a first start or on request, stamps LastStart,
 // loads the language files and selects the language of setting Sprache, and copies the
 // standard lessons. A second call returns 0 at once. Otherwise 1 when everything went
-// well, -1 when a default file could not be copied or the settings could not be written
-// (StartFehler() says what; the start goes on regardless).
+// well, -1 when a default file could not be copied, the settings could not be written, or
+// a picture or the font could not be loaded (StartFehler() says what; the start goes on
+// regardless).
 int StarteProgramm();
 
 // What went wrong during the start, as a localized text; "" when nothing did.

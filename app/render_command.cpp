@@ -1,0 +1,122 @@
+// "tappwerk render": a bar file or built-in bar painted into a PNG picture, optionally with
+// its picture elements as text.
+#include "app/render_command.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "bars/datei_pruefung.h"
+#include "bars/gesamt_takte.h"
+#include "bars/modus_flags.h"
+#include "bars/save_typ.h"
+#include "core/api_class.h"
+#include "core/ini_class.h"
+#include "notation/bilder.h"
+#include "notation/element_text.h"
+#include "notation/geometrie.h"
+#include "notation/pos_typ.h"
+#include "notation/takt_malen.h"
+#include "notation/zaehlen.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr int kGroessterMassstab = 100;
+
+struct Optionen {
+  std::string takt, bild, elemente;
+  int massstab = 10;
+  int zaehlArt = -1;  // -1: the setting
+};
+
+int Gebrauch(const std::string& fehler) {
+  if (!fehler.empty()) std::cerr << "tappwerk render: " << fehler << "\n";
+  std::cerr << "usage: tappwerk render BAR OUT.png [--scale N] [--counting 0|1] [--elements FILE]\n"
+            << "  BAR: a bar file (.tkt) or a built-in name such as Takt0000123.tkt\n"
+            << "  --scale N      drawing scale, 1 to " << kGroessterMassstab << " (default 10)\n"
+            << "  --counting 0|1 counting style: 0 standard, 1 syllables (default: the setting)\n"
+            << "  --elements F   also write the picture elements to F, one per line\n";
+  return 2;
+}
+
+// A whole decimal number in the range, or false.
+bool ZahlIn(const std::string& text, int von, int bis, int* wert) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  *wert = std::atoi(text.c_str());
+  return *wert >= von && *wert <= bis;
+}
+
+// Returns "" when the command line is fine, else what is wrong.
+std::string LiesOptionen(int argc, char** argv, Optionen* o) {
+  if (argc < 4) return "a bar and an output picture are needed";
+  o->takt = argv[2];
+  o->bild = argv[3];
+  for (int i = 4; i < argc; ++i) {
+    const std::string name = argv[i];
+    if (i + 1 >= argc) return "'" + name + "' needs a value";
+    const std::string wert = argv[++i];
+    if (name == "--scale") {
+      if (!ZahlIn(wert, 1, kGroessterMassstab, &o->massstab)) return "--scale takes a number from 1 to 100";
+    } else if (name == "--counting") {
+      if (!ZahlIn(wert, 0, 1, &o->zaehlArt)) return "--counting takes 0 or 1";
+    } else if (name == "--elements") {
+      o->elemente = wert;
+    } else {
+      return "unknown option '" + name + "'";
+    }
+  }
+  return "";
+}
+
+// The counting style as the program would find it: the user's setting, or the shipped
+// default when there are no settings yet.
+int ZaehlArtDerEinstellungen() {
+  const std::string einstellungen = ApiClass::AppPfad() + IniClass::AppIniName();
+  const std::string datei = platform::FileExists(einstellungen) ? einstellungen : DatenPfad + "Tappwerk.Ini";
+  return IniClass::Value(datei, "MIDI", "ZaehlArt");
+}
+
+}  // namespace
+
+int RunRenderCommand(int argc, char** argv) {
+  Optionen o;
+  const std::string fehler = LiesOptionen(argc, argv, &o);
+  if (!fehler.empty()) return Gebrauch(fehler);
+
+  // Only what reading and drawing need; nothing is created or copied in the user's folders.
+  LadeGesamtDatei();
+  for (const std::string& datei : LadeNotenBilder()) {
+    std::cerr << "tappwerk render: warning: could not load '" << datei << "'; it is left out\n";
+  }
+  AktModus = 0;
+  UebungLaeuft = 0;
+  Justiermodus = 0;
+  SetzeMassstab(o.massstab);
+  SetzeZaehlArt(o.zaehlArt >= 0 ? o.zaehlArt : ZaehlArtDerEinstellungen());
+
+  const PruefErgebnis pruefung = PruefeTaktDatei(o.takt);
+  if (!pruefung.gueltig) {
+    std::cerr << "tappwerk render: " << (pruefung.zeilen.empty() ? o.takt + ": invalid" : pruefung.zeilen[0])
+              << "\n";
+    return 1;
+  }
+  // Taken afresh: the check has read the bar its own way.
+  if (!SaveTyp::LoadTaktFromKlartext(o.takt) || !SaveTyp::NimmTakt() || !PosTyp::IstGelegt()) {
+    std::cerr << "tappwerk render: " << o.takt << ": the bar cannot be laid out\n";
+    return 1;
+  }
+
+  platform::Canvas bild = MaleTaktBild();
+  std::string schreibFehler;
+  if (!bild.Ok() || !bild.WritePng(o.bild, &schreibFehler)) {
+    std::cerr << "tappwerk render: cannot write " << o.bild << ": " << schreibFehler << "\n";
+    return 1;
+  }
+  if (!o.elemente.empty() && !platform::WriteFileAtomic(o.elemente, ElementListeText(), &schreibFehler)) {
+    std::cerr << "tappwerk render: cannot write " << o.elemente << ": " << schreibFehler << "\n";
+    return 1;
+  }
+  return 0;
+}
