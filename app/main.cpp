@@ -7,7 +7,7 @@
 #include "app/render_command.h"
 #include "core/api_class.h"
 #include "core/startup.h"
-#include "ui/plain_window.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -44,5 +44,5 @@ int main(int argc, char** argv) {
   }
   // The headless start steps run before any window; a failed copy is reported, not fatal.
   if (StarteProgramm() < 0) std::cerr << "tappwerk: " << StartFehler() << "\n";
-  return RunPlainWindow(argc, argv);
+  return RunMainWindow(argc, argv);
 }

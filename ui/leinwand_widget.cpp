@@ -1,0 +1,92 @@
+// Painting the canvas at the screen's pace and showing its pixels without copying them.
+#include "ui/leinwand_widget.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+#include "core/gadget_fabrik.h"
+#include "platform/canvas.h"
+
+namespace {
+
+int MausKnopf(Qt::MouseButton knopf) {
+  switch (knopf) {
+    case Qt::LeftButton:
+      return 1;
+    case Qt::RightButton:
+      return 2;
+    case Qt::MiddleButton:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+LeinwandWidget::LeinwandWidget(QWidget* eltern, platform::Canvas* bild) : QWidget(eltern), bild_(bild) {
+  // The cairo pixels cover the whole widget; Qt need not clear it first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  naechstesBild_.setSingleShot(true);
+  naechstesBild_.setTimerType(Qt::PreciseTimer);
+  connect(&naechstesBild_, &QTimer::timeout, this, [this] { JetztZeichnen(); });
+}
+
+int LeinwandWidget::BildAbstandMs() const {
+  const QScreen* bildschirm = screen();
+  const double hz = bildschirm ? bildschirm->refreshRate() : 60.0;
+  return std::clamp(static_cast<int>(1000.0 / (hz > 1.0 ? hz : 60.0)), 4, 100);
+}
+
+void LeinwandWidget::Anfordern() {
+  if (naechstesBild_.isActive()) return;
+  const qint64 vergangen = seitBild_.isValid() ? seitBild_.elapsed() : BildAbstandMs();
+  naechstesBild_.start(static_cast<int>(std::max<qint64>(0, BildAbstandMs() - vergangen)));
+}
+
+void LeinwandWidget::JetztZeichnen() {
+  naechstesBild_.stop();
+  seitBild_.start();
+  if (!bild_ || !bild_->Ok()) return;
+  ZeichneLeinwand(*bild_);
+  ++gezeichnet_;
+  update();
+}
+
+void LeinwandWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  if (!bild_ || !bild_->Ok()) {
+    painter.fillRect(event->rect(), QColor(232, 232, 232));
+    return;
+  }
+  // A view of the cairo pixels; QPainter reads them straight from the surface.
+  const QImage pixel(bild_->Data(), bild_->Width(), bild_->Height(), bild_->Stride(),
+                     QImage::Format_ARGB32_Premultiplied);
+  painter.drawImage(event->rect(), pixel, event->rect());
+}
+
+void LeinwandWidget::resizeEvent(QResizeEvent*) {
+  if (bild_ && (bild_->Width() != width() || bild_->Height() != height()) && width() > 0 && height() > 0) {
+    bild_->Resize(width(), height());
+  }
+  JetztZeichnen();
+}
+
+void LeinwandWidget::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  MeldeEreignis({EreignisArt::kMausAb, gadget_, MausKnopf(event->button()), p.x(), p.y()});
+}
+
+void LeinwandWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  MeldeEreignis({EreignisArt::kMausAuf, gadget_, MausKnopf(event->button()), p.x(), p.y()});
+}
+
+void LeinwandWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  MeldeEreignis({EreignisArt::kMausBewegt, gadget_, 0, p.x(), p.y()});
+}

@@ -1,0 +1,43 @@
+// The canvas on screen: shows the pixels of the cairo canvas the program paints on.
+// Repaint requests (one per timer tick) are gathered into at most one painting per screen
+// refresh, so painting never takes more of the main thread than the screen can show.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+class Gadget;
+
+namespace platform {
+class Canvas;
+}
+
+class LeinwandWidget : public QWidget {
+ public:
+  LeinwandWidget(QWidget* eltern, platform::Canvas* bild);
+
+  void SetzeGadget(Gadget* gadget) { gadget_ = gadget; }
+  // Asks for the canvas to be painted anew; requests before the next painting are one.
+  void Anfordern();
+  // Paints the canvas now (on start and resize, where waiting would show stale pixels).
+  void JetztZeichnen();
+  // The time between two paintings: one refresh of the screen the canvas is on.
+  int BildAbstandMs() const;
+  // How many times the canvas was painted (for tests).
+  long Gezeichnet() const { return gezeichnet_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  platform::Canvas* bild_;
+  Gadget* gadget_ = nullptr;
+  QTimer naechstesBild_;
+  QElapsedTimer seitBild_;
+  long gezeichnet_ = 0;
+};

@@ -1,0 +1,39 @@
+// The program's main window: builds the gadget tree with the Qt factory, installs the
+// status line, runs the 250 Hz timer and shows the window.
+#pragma once
+
+#include <QTimer>
+#include <memory>
+
+class HauptFenster;
+class LeinwandWidget;
+class QtGadgetFabrik;
+
+class MainWindow {
+ public:
+  // Loads the button pictures if that has not happened yet and builds the window (hidden).
+  MainWindow();
+  ~MainWindow();
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Centres the window on the screen and shows it.
+  void Zeige();
+
+  HauptFenster* Fenster() const;
+  LeinwandWidget* Leinwand() const;
+  QtGadgetFabrik& Fabrik() const { return *fabrik_; }
+  const QTimer& Takt() const { return takt_; }
+
+ private:
+  // One tick: the program's tick work, a repaint request, and new texts after a change
+  // of language.
+  void Tick();
+
+  std::unique_ptr<QtGadgetFabrik> fabrik_;
+  QTimer takt_;
+  int sprache_ = 0;
+};
+
+// Starts Qt, opens the main window and runs until it is closed.
+int RunMainWindow(int argc, char** argv);

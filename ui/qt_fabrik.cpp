@@ -1,0 +1,249 @@
+// Making the Qt widget of each gadget kind and putting it in place.
+#include "ui/qt_fabrik.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QToolBar>
+
+#include "platform/png_image.h"
+#include "ui/haupt_fenster.h"
+#include "ui/leinwand_widget.h"
+#include "ui/qt_gadget.h"
+#include "ui/stepper_widget.h"
+
+namespace {
+
+QtGadget* AlsQt(Gadget* gadget) { return dynamic_cast<QtGadget*>(gadget); }
+
+QWidget* Behaelter(Gadget* eltern) {
+  QtGadget* g = AlsQt(eltern);
+  return g ? g->Behaelter() : nullptr;
+}
+
+QPixmap Icon(const platform::Image& icon, int kante) {
+  if (icon.Empty()) {
+    // A blank icon keeps the item as wide as the others.
+    QPixmap leer(kante, kante);
+    leer.fill(Qt::transparent);
+    return leer;
+  }
+  return QPixmap::fromImage(
+      QImage(icon.Data(), icon.Width(), icon.Height(), icon.Stride(), QImage::Format_ARGB32_Premultiplied)
+          .copy());
+}
+
+}  // namespace
+
+QtGadgetFabrik::QtGadgetFabrik() = default;
+
+QtGadgetFabrik::~QtGadgetFabrik() {
+  // The widgets refer to their gadgets (events); they must go first.
+  fenster_.clear();
+  gadgets_.clear();
+}
+
+template <class T>
+T* QtGadgetFabrik::Behalte(std::unique_ptr<T> gadget) {
+  T* roh = gadget.get();
+  gadgets_.push_back(std::move(gadget));
+  return roh;
+}
+
+QWidget* QtGadgetFabrik::WidgetVon(Gadget* gadget) {
+  QtGadget* g = AlsQt(gadget);
+  if (!g) return nullptr;
+  if (auto* aktion = dynamic_cast<QtAktionGadget*>(g)) return aktion->Menue();
+  return g->Widget();
+}
+
+HauptFenster* QtGadgetFabrik::ErstesFenster() const {
+  return fenster_.empty() ? nullptr : fenster_.front().get();
+}
+
+void QtGadgetFabrik::Platziere(QWidget* widget, Gadget* eltern, Platz platz, int anker) {
+  QWidget* behaelter = Behaelter(eltern);
+  widget->setParent(behaelter);
+  QPoint versatz(0, 0);
+  // Inside a bordered panel, coordinates start inside the border.
+  if (auto* rahmen = qobject_cast<QFrame*>(behaelter)) versatz = rahmen->contentsRect().topLeft();
+  widget->setGeometry(platz.x + versatz.x(), platz.y + versatz.y(), platz.w, platz.h);
+  widget->setProperty("anker", anker);
+  widget->setVisible(true);
+}
+
+Gadget* QtGadgetFabrik::Fenster(const std::string& titel, int innenBreite, int innenHoehe) {
+  fenster_.push_back(std::make_unique<HauptFenster>(innenBreite, innenHoehe));
+  HauptFenster* fenster = fenster_.back().get();
+  auto* gadget = Behalte(std::make_unique<QtFensterGadget>(fenster, fenster->Innen()));
+  fenster->SetzeGadget(gadget);
+  gadget->SetText(titel);
+  if (!statusZeile_) statusZeile_ = Behalte(std::make_unique<QtLabelGadget>(fenster->StatusLabel()));
+  fenster->SetzeInnenGroesse(QSize(innenBreite, innenHoehe));
+  return gadget;
+}
+
+int QtGadgetFabrik::InnenBreite(Gadget* fenster) {
+  QWidget* innen = Behaelter(fenster);
+  return innen ? innen->width() : 0;
+}
+
+Gadget* QtGadgetFabrik::Menue(Gadget* eltern, const std::string& text) {
+  QMenu* menue = nullptr;
+  if (auto* fenster = qobject_cast<QMainWindow*>(WidgetVon(eltern))) {
+    menue = fenster->menuBar()->addMenu(QString());
+  } else if (auto* oben = qobject_cast<QMenu*>(WidgetVon(eltern))) {
+    menue = oben->addMenu(QString());
+  }
+  if (!menue) return nullptr;
+  auto* gadget =
+      Behalte(std::make_unique<QtAktionGadget>(menue->menuAction(), QtAktionGadget::Rolle::kMenue, menue));
+  gadget->SetText(text);
+  return gadget;
+}
+
+Gadget* QtGadgetFabrik::MenueEintrag(Gadget* menue, const std::string& text, int tag) {
+  auto* oben = qobject_cast<QMenu*>(WidgetVon(menue));
+  if (!oben) return nullptr;
+  QAction* aktion = oben->addAction(QString());
+  auto* gadget = Behalte(std::make_unique<QtAktionGadget>(aktion, QtAktionGadget::Rolle::kEintrag));
+  QObject::connect(aktion, &QAction::triggered, aktion, [gadget, tag] {
+    MeldeEreignis({EreignisArt::kMenueAktion, gadget, tag, 0, 0});
+  });
+  gadget->SetText(text);
+  return gadget;
+}
+
+void QtGadgetFabrik::MenueTrenner(Gadget* menue) {
+  if (auto* oben = qobject_cast<QMenu*>(WidgetVon(menue))) oben->addSeparator();
+}
+
+Gadget* QtGadgetFabrik::Werkzeugleiste(Gadget* fenster, int iconKante) {
+  auto* haupt = qobject_cast<QMainWindow*>(WidgetVon(fenster));
+  if (!haupt) return nullptr;
+  QToolBar* leiste = haupt->addToolBar(QString());
+  leiste->setMovable(false);
+  leiste->setFloatable(false);
+  leiste->setIconSize(QSize(iconKante, iconKante));
+  leiste->toggleViewAction()->setVisible(false);
+  auto* gadget = Behalte(std::make_unique<QtGadget>(leiste));
+  // The toolbar changes the height around the client area.
+  if (auto* h = dynamic_cast<HauptFenster*>(haupt)) h->SetzeInnenGroesse(h->Innen()->size());
+  return gadget;
+}
+
+Gadget* QtGadgetFabrik::Werkzeug(Gadget* leiste, int index, const platform::Image& icon, bool umschalter,
+                                 const std::string& tipp) {
+  auto* bar = qobject_cast<QToolBar*>(WidgetVon(leiste));
+  if (!bar) return nullptr;
+  QAction* aktion = bar->addAction(QIcon(Icon(icon, bar->iconSize().width())), QString());
+  aktion->setCheckable(umschalter);
+  auto* gadget = Behalte(std::make_unique<QtAktionGadget>(aktion, QtAktionGadget::Rolle::kWerkzeug));
+  // The program hears of a toolbar item as an event of the toolbar with the item's index.
+  QObject::connect(aktion, &QAction::triggered, aktion, [leiste, index] {
+    MeldeEreignis({EreignisArt::kGadgetAktion, leiste, index, 0, 0});
+  });
+  gadget->SetText(tipp);
+  return gadget;
+}
+
+Gadget* QtGadgetFabrik::Panel(Gadget* eltern, Platz platz, Rahmen rahmen, bool maus, int anker) {
+  auto* panel = new PanelWidget(nullptr, maus);
+  panel->SetzeRahmen(rahmen == Rahmen::kEingesunken);
+  auto* gadget = Behalte(std::make_unique<QtPanelGadget>(panel));
+  Platziere(panel, eltern, platz, anker);
+  return gadget;
+}
+
+Gadget* QtGadgetFabrik::Knopf(Gadget* eltern, KnopfArt art, const std::string& text, Platz platz) {
+  auto* knopf = new QPushButton;
+  knopf->setCheckable(art != KnopfArt::kDruck);
+  knopf->setAutoExclusive(art == KnopfArt::kRadio);
+  knopf->setFocusPolicy(Qt::NoFocus);  // keys are taps, not button presses
+  auto* gadget = Behalte(std::make_unique<QtKnopfGadget>(knopf));
+  Platziere(knopf, eltern, platz, kAnkerStandard);
+  gadget->SetText(text);
+  return gadget;
+}
+
+Gadget* QtGadgetFabrik::Label(Gadget* eltern, const std::string& text, Platz platz, Ausrichtung ausrichtung,
+                              Rahmen rahmen) {
+  auto* label = new QLabel;
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(ausrichtung == Ausrichtung::kMitte    ? Qt::AlignCenter
+                      : ausrichtung == Ausrichtung::kRechts ? Qt::AlignRight | Qt::AlignVCenter
+                                                            : Qt::AlignLeft | Qt::AlignVCenter);
+  if (rahmen == Rahmen::kEingesunken) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  auto* gadget = Behalte(std::make_unique<QtLabelGadget>(label));
+  Platziere(label, eltern, platz, kAnkerStandard);
+  gadget->SetText(text);
+  return gadget;
+}
+
+Gadget* QtGadgetFabrik::Schieber(Gadget* eltern, SchieberArt art, bool senkrecht, Platz platz, int anker) {
+  QAbstractSlider* schieber = nullptr;
+  const Qt::Orientation richtung = senkrecht ? Qt::Vertical : Qt::Horizontal;
+  switch (art) {
+    case SchieberArt::kStepper:
+      schieber = new StepperWidget(nullptr);
+      break;
+    case SchieberArt::kSpur: {
+      auto* spur = new QSlider(richtung);
+      spur->setTickPosition(QSlider::TicksBelow);
+      schieber = spur;
+      break;
+    }
+    case SchieberArt::kRollbalken:
+      schieber = new QScrollBar(richtung);
+      break;
+  }
+  schieber->setFocusPolicy(Qt::NoFocus);
+  auto* gadget = Behalte(std::make_unique<QtSchieberGadget>(schieber));
+  Platziere(schieber, eltern, platz, anker);
+  return gadget;
+}
+
+Gadget* QtGadgetFabrik::Combo(Gadget* eltern, Platz platz) {
+  auto* combo = new QComboBox;
+  combo->setFocusPolicy(Qt::NoFocus);
+  auto* gadget = Behalte(std::make_unique<QtComboGadget>(combo));
+  Platziere(combo, eltern, platz, kAnkerStandard);
+  return gadget;
+}
+
+Gadget* QtGadgetFabrik::Fortschritt(Gadget* eltern, Platz platz) {
+  auto* balken = new QProgressBar;
+  auto* gadget = Behalte(std::make_unique<QtFortschrittGadget>(balken));
+  Platziere(balken, eltern, platz, kAnkerStandard);
+  return gadget;
+}
+
+Gadget* QtGadgetFabrik::Leinwand(Gadget* eltern, Platz platz, int anker, platform::Canvas* bild) {
+  auto* leinwand = new LeinwandWidget(nullptr, bild);
+  auto* gadget = Behalte(std::make_unique<QtLeinwandGadget>(leinwand));
+  Platziere(leinwand, eltern, platz, anker);
+  // Everything else in the window lies over the canvas (the instrument chooser pops up
+  // over the drum grid, the scroll bars beside the strips).
+  leinwand->lower();
+  if (!leinwand_) leinwand_ = leinwand;
+  return gadget;
+}
+
+void QtGadgetFabrik::SetzeSchrift(Gadget* gadget, const Schrift& schrift) {
+  QWidget* widget = WidgetVon(gadget);
+  if (!widget) return;
+  QFont font = schrift.Art == 3 ? QFont("Arial") : QApplication::font();
+  font.setPointSize(schrift.Punkte);
+  font.setBold(schrift.Fett);
+  widget->setFont(font);
+}
+
+void QtGadgetFabrik::Relokalisiere() {
+  for (const auto& gadget : gadgets_) gadget->Relokalisiere();
+}

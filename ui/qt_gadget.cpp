@@ -1,0 +1,292 @@
+// The Qt gadgets: the common part, windows, actions, panels, buttons and labels.
+#include "ui/qt_gadget.h"
+
+#include <QChildEvent>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+
+#include "core/gadget_fabrik.h"
+#include "core/localization.h"
+#include "core/mdi_bilder.h"
+#include "ui/leinwand_widget.h"
+
+namespace {
+
+QImage AlsQImage(const platform::Image& bild) {
+  if (bild.Empty()) return {};
+  return QImage(bild.Data(), bild.Width(), bild.Height(), bild.Stride(), QImage::Format_ARGB32_Premultiplied)
+      .copy();
+}
+
+int MausKnopf(Qt::MouseButton knopf) {
+  switch (knopf) {
+    case Qt::LeftButton:
+      return 1;
+    case Qt::RightButton:
+      return 2;
+    case Qt::MiddleButton:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+QString ZeigeText(const std::string& text, bool ohneKuerzel) {
+  QString s = QString::fromStdString(text);
+  // Menus and buttons would take "&x" as a keyboard shortcut; the program has none.
+  if (ohneKuerzel) s.replace('&', "&&");
+  return s;
+}
+
+// --- QtGadget
+
+void QtGadget::SetText(const std::string& text) {
+  roh_ = text;
+  hatText_ = true;
+  gezeigt_ = Lokalisiere(text);
+  HeadlessGadget::SetText(gezeigt_);
+  ZeigeAn(gezeigt_);
+}
+
+void QtGadget::Relokalisiere() {
+  if (hatText_) SetText(roh_);
+}
+
+void QtGadget::SetEnabled(bool enabled) {
+  HeadlessGadget::SetEnabled(enabled);
+  if (widget_) widget_->setEnabled(enabled);
+}
+
+bool QtGadget::Enabled() const {
+  return widget_ ? !widget_->testAttribute(Qt::WA_ForceDisabled) : HeadlessGadget::Enabled();
+}
+
+void QtGadget::SetVisible(bool visible) {
+  HeadlessGadget::SetVisible(visible);
+  if (widget_) widget_->setVisible(visible);
+}
+
+bool QtGadget::Visible() const { return widget_ ? !widget_->isHidden() : HeadlessGadget::Visible(); }
+
+// --- window
+
+QtFensterGadget::QtFensterGadget(QMainWindow* fenster, QWidget* innen) : QtGadget(fenster), innen_(innen) {}
+
+void QtFensterGadget::ZeigeAn(const std::string& lokalisiert) {
+  if (widget_) widget_->setWindowTitle(QString::fromStdString(lokalisiert));
+}
+
+// --- actions
+
+QtAktionGadget::QtAktionGadget(QAction* aktion, Rolle rolle, QMenu* menue)
+    : QtGadget(nullptr), aktion_(aktion), menue_(menue), rolle_(rolle) {}
+
+void QtAktionGadget::SetEnabled(bool enabled) {
+  HeadlessGadget::SetEnabled(enabled);
+  if (aktion_) aktion_->setEnabled(enabled);
+}
+
+bool QtAktionGadget::Enabled() const { return aktion_ ? aktion_->isEnabled() : HeadlessGadget::Enabled(); }
+
+void QtAktionGadget::SetVisible(bool visible) {
+  HeadlessGadget::SetVisible(visible);
+  if (aktion_) aktion_->setVisible(visible);
+}
+
+bool QtAktionGadget::Visible() const { return aktion_ ? aktion_->isVisible() : HeadlessGadget::Visible(); }
+
+void QtAktionGadget::SetPressed(bool pressed) {
+  HeadlessGadget::SetPressed(pressed);
+  if (!aktion_) return;
+  // A menu entry becomes checkable the first time it gets a check mark.
+  if (pressed) aktion_->setCheckable(true);
+  const QSignalBlocker still(aktion_);
+  aktion_->setChecked(pressed);
+}
+
+bool QtAktionGadget::Pressed() const {
+  return aktion_ && aktion_->isCheckable() ? aktion_->isChecked() : HeadlessGadget::Pressed();
+}
+
+void QtAktionGadget::ZeigeAn(const std::string& lokalisiert) {
+  if (!aktion_) return;
+  if (rolle_ == Rolle::kWerkzeug) {
+    // Toolbar items show only their icon; the text is the tip.
+    aktion_->setText(ZeigeText(lokalisiert, true));
+    aktion_->setToolTip(QString::fromStdString(lokalisiert));
+  } else if (menue_) {
+    menue_->setTitle(ZeigeText(lokalisiert, true));
+  } else {
+    aktion_->setText(ZeigeText(lokalisiert, true));
+  }
+}
+
+// --- panels
+
+PanelWidget::PanelWidget(QWidget* eltern, bool maus) : QFrame(eltern), maus_(maus) {
+  // Panels are opaque: the bottom panels lie over the canvas.
+  setAutoFillBackground(true);
+}
+
+void PanelWidget::SetzeRahmen(bool eingesunken) {
+  rahmen_ = eingesunken;
+  setFrameStyle(eingesunken ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame);
+  Maskiere();
+}
+
+void PanelWidget::SetzeFarbe(const QColor& farbe) {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, farbe);
+  setPalette(palette);
+  farbe_ = true;
+  Maskiere();
+  update();
+}
+
+void PanelWidget::SetzeBild(const QImage& bild) {
+  bild_ = bild;
+  Maskiere();
+  update();
+}
+
+void PanelWidget::Maskiere() {
+  if (!NurGruppe()) {
+    clearMask();
+    return;
+  }
+  QRegion kinder;
+  for (QObject* objekt : children()) {
+    auto* kind = qobject_cast<QWidget*>(objekt);
+    if (kind && !kind->isHidden()) kinder += kind->geometry();
+  }
+  kinder &= rect();
+  // An empty region would mean "no mask"; a group without visible children covers nothing.
+  setMask(kinder.isEmpty() ? QRegion(-1, -1, 1, 1) : kinder);
+}
+
+void PanelWidget::childEvent(QChildEvent* event) {
+  QFrame::childEvent(event);
+  if (event->child()->isWidgetType()) {
+    if (event->added()) event->child()->installEventFilter(this);
+    Maskiere();
+  }
+}
+
+bool PanelWidget::eventFilter(QObject* objekt, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+      Maskiere();
+      break;
+    default:
+      break;
+  }
+  return QFrame::eventFilter(objekt, event);
+}
+
+void PanelWidget::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  Maskiere();
+}
+
+void PanelWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!bild_.isNull()) {
+    const QRect innen = contentsRect();
+    painter.drawImage(innen.x() + (innen.width() - bild_.width()) / 2,
+                      innen.y() + (innen.height() - bild_.height()) / 2, bild_);
+  }
+  drawFrame(&painter);
+}
+
+void PanelWidget::mousePressEvent(QMouseEvent* event) {
+  if (!maus_) {
+    QFrame::mousePressEvent(event);
+    return;
+  }
+  const QPoint p = event->position().toPoint();
+  MeldeEreignis({EreignisArt::kMausAb, gadget_, MausKnopf(event->button()), p.x(), p.y()});
+}
+
+void PanelWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (!maus_) {
+    QFrame::mouseReleaseEvent(event);
+    return;
+  }
+  const QPoint p = event->position().toPoint();
+  MeldeEreignis({EreignisArt::kMausAuf, gadget_, MausKnopf(event->button()), p.x(), p.y()});
+}
+
+QtPanelGadget::QtPanelGadget(PanelWidget* panel) : QtGadget(panel) { panel->SetzeGadget(this); }
+
+void QtPanelGadget::SetColour(int r, int g, int b) {
+  HeadlessGadget::SetColour(r, g, b);
+  if (auto* panel = static_cast<PanelWidget*>(widget_.data())) panel->SetzeFarbe(QColor(r, g, b));
+}
+
+void QtPanelGadget::SetPicture(int picture) {
+  HeadlessGadget::SetPicture(picture);
+  if (auto* panel = static_cast<PanelWidget*>(widget_.data()))
+    panel->SetzeBild(AlsQImage(ButtonBild(picture)));
+}
+
+// --- buttons
+
+QtKnopfGadget::QtKnopfGadget(QPushButton* knopf) : QtGadget(knopf) {
+  QObject::connect(knopf, &QPushButton::clicked, knopf, [this](bool an) {
+    MeldeEreignis({EreignisArt::kGadgetAktion, this, an ? 1 : 0, 0, 0});
+  });
+}
+
+void QtKnopfGadget::SetPressed(bool pressed) {
+  HeadlessGadget::SetPressed(pressed);
+  QPushButton* knopf = Knopf();
+  if (!knopf || !knopf->isCheckable()) return;  // a push button only keeps the state
+  const QSignalBlocker still(knopf);
+  if (pressed || !knopf->autoExclusive()) {
+    knopf->setChecked(pressed);  // pressing a radio button releases its siblings
+    return;
+  }
+  // An exclusive button refuses to be released directly; the program may release it.
+  knopf->setAutoExclusive(false);
+  knopf->setChecked(false);
+  knopf->setAutoExclusive(true);
+}
+
+bool QtKnopfGadget::Pressed() const {
+  QPushButton* knopf = Knopf();
+  return knopf && knopf->isCheckable() ? knopf->isChecked() : HeadlessGadget::Pressed();
+}
+
+void QtKnopfGadget::SetPicture(int picture) {
+  HeadlessGadget::SetPicture(picture);
+  QPushButton* knopf = Knopf();
+  if (!knopf) return;
+  const QImage bild = AlsQImage(ButtonBild(picture));
+  mitBild_ = !bild.isNull();
+  knopf->setIcon(mitBild_ ? QIcon(QPixmap::fromImage(bild)) : QIcon());
+  if (mitBild_) knopf->setIconSize(bild.size());
+  ZeigeAn(Text());
+}
+
+void QtKnopfGadget::ZeigeAn(const std::string& lokalisiert) {
+  QPushButton* knopf = Knopf();
+  if (!knopf) return;
+  // A button with a picture shows the picture alone; its text becomes the tip.
+  knopf->setText(mitBild_ ? QString() : ZeigeText(lokalisiert, true));
+  knopf->setToolTip(mitBild_ ? QString::fromStdString(lokalisiert) : QString());
+}
+
+// --- labels
+
+void QtLabelGadget::ZeigeAn(const std::string& lokalisiert) {
+  if (auto* label = static_cast<QLabel*>(widget_.data())) label->setText(QString::fromStdString(lokalisiert));
+}
