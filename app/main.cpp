@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/check_command.h"
+#include "app/play_command.h"
 #include "app/render_command.h"
 #include "core/api_class.h"
 #include "core/startup.h"
@@ -21,7 +22,9 @@ void PrintHelp() {
             << "  --help           print this text and exit\n"
             << "  check FILE...    check bar files (.tkt) and lessons (.LSN, .LSNA)\n"
             << "  render BAR OUT.png [--scale N] [--counting 0|1] [--elements FILE]\n"
-            << "                   paint a bar (file or built-in name) into a PNG picture\n";
+            << "                   paint a bar (file or built-in name) into a PNG picture\n"
+            << "  play BAR [--passes N] [--melody] [--drums FILE.drm] [--tempo T]\n"
+            << "                   play a bar with metronome (melody, drums) and exit\n";
 }
 
 }  // namespace
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
     }
     if (arg == "check") return RunCheckCommand(argc, argv);
     if (arg == "render") return RunRenderCommand(argc, argv);
+    if (arg == "play") return RunPlayCommand(argc, argv);
     std::cerr << "tappwerk: unknown argument '" << arg << "' (try --help)\n";
     return 2;
   }

@@ -10,6 +10,7 @@
 #include "bars/takt_zustand.h"
 #include "core/api_class.h"
 #include "platform/clock.h"
+#include "sound/lektions_drums.h"
 
 namespace {
 
@@ -93,9 +94,8 @@ int SaveTyp::VerwendeDiesenTakt(int n) {
 
   if (UebungLaeuft == 1) {
     if (step->Drum.empty()) step->Drum = DrumNachMetrum();  // stays chosen for this step
-    if (!step->Drum.empty() && IstReinerDateiName(step->Drum)) {
-      // Still to come with the drum module: load EinstellungsPfad + step->Drum for playing.
-    }
+    // A name that reaches into another folder is refused like a bar's; it plays no drums.
+    LadeLektionsDrums(IstReinerDateiName(step->Drum) ? step->Drum : std::string());
   }
   return geladen;
 }

@@ -14,6 +14,7 @@
 #include "notation/bilder.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "sound/klaenge.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ int StarteProgramm() {
 
   // Pictures, fonts and sound samples are loaded here as well, by the modules that own them.
   for (const std::string& datei : LadeNotenBilder()) meldungen.emplace_back("{{Could not load '[*]'}}", datei);
+  LadeKlaenge();
   LadeSprachen();
   SetzeLokalisierung(true);
   LadeGesamtDatei();

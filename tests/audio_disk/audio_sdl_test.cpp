@@ -14,61 +14,9 @@
 #include "platform/audio_engine.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/vorbis_decode.h"
+#include "support/click_onsets.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::vector<float> Decoded(const std::string& member) {
-  return platform::DecodeVorbis(*platform::ReadFile("data:/" + member))->samples;
-}
-
-std::vector<float> ReadFloats(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<float> samples(bytes.size() / sizeof(float));
-  std::copy(bytes.begin(), bytes.begin() + static_cast<long>(samples.size() * sizeof(float)),
-            reinterpret_cast<char*>(samples.data()));
-  return samples;
-}
-
-struct Onset {
-  int64_t sample;
-  bool accent;
-};
-
-// Each click in the recording is a copy of kling or klack at `volume`: find where one rises,
-// then which of the two fits there, and where exactly it started.
-std::vector<Onset> FindClicks(const std::vector<float>& rec, const std::vector<float>& kling,
-                              const std::vector<float>& klack, float volume, int rate) {
-  auto firstAbove = [&](const std::vector<float>& s) {
-    for (size_t i = 0; i < s.size(); ++i)
-      if (std::fabs(volume * s[i]) > 0.01f) return static_cast<int64_t>(i);
-    return int64_t{0};
-  };
-  auto misfit = [&](const std::vector<float>& s, int64_t at) {
-    double sum = 0;
-    for (int64_t j = 0; j < 200; ++j) {
-      const auto i = static_cast<size_t>(at + j);
-      const double d = (i < rec.size() ? rec[i] : 0.0) - volume * s[static_cast<size_t>(j)];
-      sum += d * d;
-    }
-    return sum;
-  };
-  std::vector<Onset> found;
-  for (size_t i = 0; i < rec.size(); ++i) {
-    if (std::fabs(rec[i]) <= 0.01f) continue;
-    const int64_t atKling = static_cast<int64_t>(i) - firstAbove(kling);
-    const int64_t atKlack = static_cast<int64_t>(i) - firstAbove(klack);
-    const bool accent = misfit(kling, atKling) < misfit(klack, atKlack);
-    found.push_back({accent ? atKling : atKlack, accent});
-    i += static_cast<size_t>(rate / 4);  // the next click is half a second later
-  }
-  return found;
-}
-
-}  // namespace
 
 TEST(AudioSdlTest, ADriverThatCannotOpenGivesAClearError) {
   const fs::path dir = fs::temp_directory_path() / "tappwerk-audio-bad";
@@ -154,17 +102,10 @@ TEST(AudioSdlTest, EightClicksThroughTheDiskDriver) {
     const auto [clicks, rate] = RecordTwoBars();
     ASSERT_EQ(clicks.size(), 8u);
     for (size_t i = 0; i < clicks.size(); ++i) EXPECT_EQ(clicks[i].accent, i % 4 == 0) << i;
-    std::vector<double> intervals;
-    for (size_t i = 1; i < clicks.size(); ++i)
-      intervals.push_back(static_cast<double>(clicks[i].sample - clicks[i - 1].sample));
-    std::vector<double> sorted = intervals;
-    std::sort(sorted.begin(), sorted.end());
-    const double median = sorted[3];
-    EXPECT_NEAR(median / rate, 0.5, 0.05);
-    const auto even = std::count_if(intervals.begin(), intervals.end(),
-                                    [&](double d) { return std::fabs(d - median) <= rate / 1000.0; });
-    if (even >= 6) return;
-    const std::string report = "intervals in samples: " + ::testing::PrintToString(intervals);
+    const Spacing spacing = JudgeSpacing(clicks, rate);
+    EXPECT_NEAR(spacing.median / rate, 0.5, 0.05);
+    if (spacing.even >= 6) return;
+    const std::string report = "intervals in samples: " + ::testing::PrintToString(spacing.intervals);
     if (attempt == 3) FAIL() << report;
     std::cerr << "uneven run, once more (" << report << ")\n";
   }

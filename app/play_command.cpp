@@ -1,0 +1,221 @@
+// "tappwerk play": one bar looped for a number of passes through the program's own sound
+// list, driven by a 4 ms tick as the timer would drive it, then the program exits. With
+// SDL_AUDIODRIVER=disk the played sound goes to a file (SDL_DISKAUDIOFILE).
+#include "app/play_command.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "bars/datei_pruefung.h"
+#include "bars/gesamt_takte.h"
+#include "bars/modus_flags.h"
+#include "bars/save_typ.h"
+#include "bars/takt_zeit.h"
+#include "bars/takt_zustand.h"
+#include "core/api_class.h"
+#include "core/ini_class.h"
+#include "core/kopiere.h"
+#include "core/text_encoding.h"
+#include "platform/audio_engine.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "sound/drums.h"
+#include "sound/klaenge.h"
+#include "sound/lektions_drums.h"
+#include "sound/metronom_einstellungen.h"
+#include "sound/midi.h"
+#include "sound/nachspielen.h"
+#include "sound/sound_typ.h"
+#include "sound/takt_kette.h"
+
+namespace {
+
+constexpr int kTickMs = 4;             // the program's timer runs at 250 Hz
+constexpr int kEinschwingenMs = 3000;  // the output's clock map settles before the first click
+constexpr int kAusklingenMs = 5000;    // at most this long for note-offs and fades after the end
+constexpr int kMaxDurchgaenge = 1000;
+
+struct Optionen {
+  std::string takt, drums;
+  int durchgaenge = 2;
+  bool melodie = false;
+  float tempo = 0.0f;  // 0: the bar's own
+};
+
+int Gebrauch(const std::string& fehler) {
+  if (!fehler.empty()) std::cerr << "tappwerk play: " << fehler << "\n";
+  std::cerr << "usage: tappwerk play BAR [--passes N] [--melody] [--drums FILE.drm] [--tempo T]\n"
+            << "  BAR: a bar file (.tkt) or a built-in name such as Takt0000123.tkt\n"
+            << "  --passes N       how often the bar is played, 1 to " << kMaxDurchgaenge << " (default 2)\n"
+            << "  --melody         play the bar's notes as well as the clicks\n"
+            << "  --drums FILE     a drum pattern: a file, or a pattern name such as Rock.drm\n"
+            << "  --tempo T        quarter notes per minute, 20 to 400 (default: the bar's)\n"
+            << "Sound goes to MIDI when the setting SignalOut is 1, else to the audio output of\n"
+            << "setting AudioOutDevice; SDL_AUDIODRIVER=disk writes it to SDL_DISKAUDIOFILE.\n";
+  return 2;
+}
+
+bool ZahlIn(const std::string& text, int von, int bis, int* wert) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  *wert = std::atoi(text.c_str());
+  return *wert >= von && *wert <= bis;
+}
+
+std::string LiesOptionen(int argc, char** argv, Optionen* o) {
+  if (argc < 3) return "a bar is needed";
+  o->takt = argv[2];
+  for (int i = 3; i < argc; ++i) {
+    const std::string name = argv[i];
+    if (name == "--melody") {
+      o->melodie = true;
+      continue;
+    }
+    if (name != "--passes" && name != "--drums" && name != "--tempo") return "unknown option '" + name + "'";
+    if (i + 1 >= argc) return "'" + name + "' needs a value";
+    const std::string wert = argv[++i];
+    if (name == "--passes") {
+      if (!ZahlIn(wert, 1, kMaxDurchgaenge, &o->durchgaenge)) return "--passes takes a number from 1 to 1000";
+    } else if (name == "--drums") {
+      o->drums = wert;
+    } else {
+      int tempo = 0;
+      if (!ZahlIn(wert, 20, 400, &tempo)) return "--tempo takes a number from 20 to 400";
+      o->tempo = static_cast<float>(tempo);
+    }
+  }
+  return "";
+}
+
+// The user's settings, or the shipped defaults when there are none yet. Nothing is written:
+// the defaults are only held in the settings cache for this run.
+void EinstellungenBereitstellen() {
+  const std::string einstellungen = ApiClass::AppPfad() + IniClass::AppIniName();
+  if (platform::FileExists(einstellungen)) return;
+  IniClass* eintrag = IniClass::Lade(einstellungen);
+  if (const auto standard = platform::ReadFile(DatenPfad + "Tappwerk.Ini"))
+    eintrag->Text = text::DecodeFile(*standard);
+}
+
+std::string DrumDatei(const std::string& name) {
+  if (platform::FileExists(name)) return name;
+  return DrumPatternPfad(name);
+}
+
+// Removes what the chain has scheduled beyond the last pass: the sounds of the next pass and
+// its clicks (even silent ones, which would carry the chain on). Note-offs and fade steps of
+// the notes already played stay, so they end as they should.
+void NaechstenDurchgangStreichen(int ende) {
+  SoundListe.remove_if(
+      [ende](const SoundTyp& s) { return s.Zeit >= ende && (s.Volume > 0 || s.Message != 0); });
+}
+
+void Ticken(int64_t bisMs) {
+  auto naechster = std::chrono::steady_clock::now();
+  while (Millisecs() - StartZeit < bisMs) {
+    SoundTyp::CheckListe();
+    naechster += std::chrono::milliseconds(kTickMs);
+    std::this_thread::sleep_until(naechster);
+  }
+}
+
+}  // namespace
+
+int RunPlayCommand(int argc, char** argv) {
+  Optionen o;
+  const std::string fehler = LiesOptionen(argc, argv, &o);
+  if (!fehler.empty()) return Gebrauch(fehler);
+
+  // Only what playing needs: the folders (for pattern names) and the built-in bars. No
+  // default file is copied.
+  LegeOrdnerAn();
+  LadeGesamtDatei();
+  EinstellungenBereitstellen();
+  AktModus = 0;
+  UebungLaeuft = 0;
+  Justiermodus = 0;
+
+  const PruefErgebnis pruefung = PruefeTaktDatei(o.takt);
+  if (!pruefung.gueltig) {
+    std::cerr << "tappwerk play: " << (pruefung.zeilen.empty() ? o.takt + ": invalid" : pruefung.zeilen[0])
+              << "\n";
+    return 1;
+  }
+  if (!SaveTyp::LoadTaktFromKlartext(o.takt) || TaktMs <= 0) {
+    std::cerr << "tappwerk play: " << o.takt << ": the bar cannot be played\n";
+    return 1;
+  }
+  if (o.tempo > 0.0f) {
+    AktTempo = o.tempo;
+    BerechneTaktZeiten();
+  }
+  LeseMetronomEinstellungen();
+
+  DrumsAn = 0;
+  if (!o.drums.empty()) {
+    const std::string pfad = DrumDatei(o.drums);
+    if (pfad.empty()) {
+      std::cerr << "tappwerk play: no drum pattern '" << o.drums << "'\n";
+      return 1;
+    }
+    // As a lesson step takes it: the bar keeps its own tempo and metre.
+    LadeDrumPattern(pfad, 0);
+    DrumsAn = 1;
+  }
+
+  std::unique_ptr<platform::AudioEngine> audio;
+  std::string ziel;
+  if (SignalOut == 1) {
+    MIDI::StartUp();
+    if (MIDI::OutZustand() < 2) {
+      std::cerr << "tappwerk play: no MIDI output (" << MIDI::LetzterFehler() << ")\n";
+      MIDI::Close();
+      return 1;
+    }
+    ziel = "MIDI";
+  } else {
+    audio = std::make_unique<platform::AudioEngine>(platform::NeuesSdlAudioDevice(nullptr));
+    SetzeAudioAusgabe(audio.get());
+    LadeKlaenge();
+    if (!audio->IsOpen()) {
+      std::cerr << "tappwerk play: " << audio->LastError() << "\n";
+      SetzeAudioAusgabe(nullptr);
+      return 1;
+    }
+    ziel = "audio driver \"" + audio->CurrentDriver() + "\", " + std::to_string(audio->Mixer()->Rate()) +
+           " Hz mono float";
+    if (audio->CurrentDriver() == "disk") {
+      const char* datei = std::getenv("SDL_DISKAUDIOFILE");
+      ziel += ", written to " + std::string(datei ? datei : "sdlaudio.raw");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(kEinschwingenMs));
+  }
+
+  std::cout << "playing " << AktTaktDatei << ": " << MetrumZaehler << "/" << MetrumNenner << " at tempo "
+            << AktTempo << " (" << TaktMs << " ms a pass), " << o.durchgaenge
+            << (o.durchgaenge == 1 ? " pass" : " passes") << (o.melodie ? ", melody" : "")
+            << (DrumsAn ? ", drums " + o.drums : std::string()) << ", on " << ziel << "\n";
+
+  StartNachspielen(1, o.melodie ? 1 : 0, 0);
+  const int ende = o.durchgaenge * TaktMs;
+  Ticken(ende);
+  NaechstenDurchgangStreichen(ende);
+  // The last notes end, and what the output still holds rings out.
+  const int64_t ausklang = Millisecs() - StartZeit + kAusklingenMs;
+  while (!SoundListe.empty() && Millisecs() - StartZeit < ausklang) Ticken(Millisecs() - StartZeit + 50);
+  SoundListe.clear();
+  Wiedergabe = 0;
+
+  if (audio) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(audio->LatencyMs()) + 500));
+    SetzeAudioAusgabe(nullptr);
+    audio.reset();  // closes the device (and the disk driver's file)
+  } else {
+    MIDI::Close();
+  }
+  return 0;
+}

@@ -1,0 +1,42 @@
+// The drum editor's load and save commands: a file dialog, then the pattern read or
+// written, with what happened in the status line.
+#include "core/datei_auswahl.h"
+#include "core/status_line.h"
+#include "platform/files.h"
+#include "sound/drums.h"
+
+namespace {
+
+constexpr int kDrumDateien = 4;  // the dialog's kind bit for drum patterns
+
+}  // namespace
+
+int DrumPatternSpeichern() {
+  SetzeStatusText("Aktion jetzt Drum-Pattern speichern.");
+  const std::string name = DateiAuswahl(AktDatei, kDrumDateien, 1);
+  SetzeStatusText("Drum-Pattern wurde nicht gespeichert!");
+  if (name.empty()) return 0;
+  std::string fehler;
+  // Written beside the target and renamed over it: a refused write leaves the old file.
+  if (!platform::WriteFileAtomic(name, DrumPatternText(), &fehler)) {
+    SetzeStatusText("Drum-Pattern wurde nicht gespeichert! '" + name + "': " + fehler);
+    return 0;
+  }
+  AktDatei = name;
+  SetzeStatusText("'" + name + "' gespeichert!");
+  return 0;
+}
+
+int DrumPatternOeffnen() {
+  SetzeStatusText("Aktion jetzt Drum-Pattern laden.");
+  const std::string name = DateiAuswahl(AktDatei, kDrumDateien, 0);
+  SetzeStatusText("Drum-Pattern wurde nicht geladen!");
+  if (name.empty()) return 0;
+  // A name that names no file keeps the "not loaded" text instead of claiming a load.
+  if (!platform::FileExists(name)) return 0;
+  AktDatei = name;
+  SetzeStatusText("'" + name + "' geladen!");
+  LadeDrumPattern(name, 1);
+  SetzeStatusText("Drum-Pattern " + name + " geladen!");
+  return 0;
+}

@@ -1,0 +1,85 @@
+// End to end: two bars of the metronome from the run start through the sound list, the
+// real mixer and SDL's "disk" driver, found again in the file it wrote.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "platform/audio_engine.h"
+#include "sound/nachspielen.h"
+#include "sound/sound_fixture.h"
+#include "support/click_onsets.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DiskMetronomeTest : public SoundTest {
+ protected:
+  void SetUp() override {
+    SoundTest::SetUp();
+    SetzeUhr(nullptr);  // the real clock: the device plays in real time
+    Setze("MIDI", "AudioOutDevice", "disk");
+    Setze("MIDI", "Metronom1", "22");  // the click samples kling and klack
+    Setze("MIDI", "Metronom2", "21");
+    Setze("MIDI", "MetronomVolume", "89");
+    LeseMetronomEinstellungen();
+    Metrum(4, 4, 0, 120.0f);
+  }
+
+  // Plays two bars and gives the clicks found in the recording and the device rate.
+  std::pair<std::vector<Onset>, int> ZweiTakte() {
+    const fs::path datei = fs::path(root_) / ("metronom-" + std::to_string(::getpid()) + ".raw");
+    setenv("SDL_DISKAUDIOFILE", datei.c_str(), 1);
+    int rate = 0;
+    {
+      platform::AudioEngine ausgabe(platform::NeuesSdlAudioDevice(nullptr));
+      SetzeAudioAusgabe(&ausgabe);
+      KlaengeResetForTest();
+      LadeKlaenge();
+      if (ausgabe.CurrentDriver() != "disk") {
+        ADD_FAILURE() << ausgabe.LastError();
+        SetzeAudioAusgabe(&audio_);
+        return {};
+      }
+      rate = ausgabe.Mixer()->Rate();
+      std::this_thread::sleep_for(std::chrono::milliseconds(3000));  // the clock map settles
+
+      StartNachspielen(1, 0, 0);
+      // The program's tick: every 4 ms, until the second bar has sounded.
+      while (Millisecs() - StartZeit < 3800) {
+        SoundTyp::CheckListe();
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      SoundListe.clear();
+      SetzeAudioAusgabe(&audio_);
+    }  // closes the device and the file
+    unsetenv("SDL_DISKAUDIOFILE");
+    const std::vector<float> rec = ReadFloats(datei);
+    fs::remove(datei);
+    return {FindClicks(rec, Decoded("kling.ogg"), Decoded("klack.ogg"), 89.0f / 127.0f, rate), rate};
+  }
+};
+
+// Eight clicks, accent first, evenly spaced: most intervals (6 of 7) within 1 ms of the
+// median. A run that a burst of machine load spoiled is repeated, up to three in all.
+TEST_F(DiskMetronomeTest, TwoBarsAtTempo120GiveEightEvenClicksAccentFirst) {
+  for (int versuch = 1;; ++versuch) {
+    const auto [klicks, rate] = ZweiTakte();
+    ASSERT_EQ(klicks.size(), 8u);
+    for (size_t i = 0; i < klicks.size(); ++i) EXPECT_EQ(klicks[i].accent, i % 4 == 0) << i;
+    const Spacing abstand = JudgeSpacing(klicks, rate);
+    EXPECT_NEAR(abstand.median / rate, 0.5, 0.05);
+    if (abstand.even >= 6) return;
+    const std::string bericht = "intervals in samples: " + ::testing::PrintToString(abstand.intervals);
+    if (versuch == 3) FAIL() << bericht;
+    std::cerr << "uneven run, once more (" << bericht << ")\n";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// Finding metronome clicks in a disk-driver recording (see click_onsets.h).
+#include "support/click_onsets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "platform/files.h"
+#include "platform/vorbis_decode.h"
+
+std::vector<float> Decoded(const std::string& member) {
+  return platform::DecodeVorbis(*platform::ReadFile("data:/" + member))->samples;
+}
+
+std::vector<float> ReadFloats(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::copy(bytes.begin(), bytes.begin() + static_cast<long>(samples.size() * sizeof(float)),
+            reinterpret_cast<char*>(samples.data()));
+  return samples;
+}
+
+std::vector<Onset> FindClicks(const std::vector<float>& rec, const std::vector<float>& kling,
+                              const std::vector<float>& klack, float volume, int rate) {
+  auto firstAbove = [&](const std::vector<float>& s) {
+    for (size_t i = 0; i < s.size(); ++i)
+      if (std::fabs(volume * s[i]) > 0.01f) return static_cast<int64_t>(i);
+    return int64_t{0};
+  };
+  auto misfit = [&](const std::vector<float>& s, int64_t at) {
+    double sum = 0;
+    for (int64_t j = 0; j < 200; ++j) {
+      const auto i = static_cast<size_t>(at + j);
+      const double d = (i < rec.size() ? rec[i] : 0.0) - volume * s[static_cast<size_t>(j)];
+      sum += d * d;
+    }
+    return sum;
+  };
+  std::vector<Onset> found;
+  for (size_t i = 0; i < rec.size(); ++i) {
+    if (std::fabs(rec[i]) <= 0.01f) continue;
+    const int64_t atKling = static_cast<int64_t>(i) - firstAbove(kling);
+    const int64_t atKlack = static_cast<int64_t>(i) - firstAbove(klack);
+    const bool accent = misfit(kling, atKling) < misfit(klack, atKlack);
+    found.push_back({accent ? atKling : atKlack, accent});
+    i += static_cast<size_t>(rate / 4);  // the next click is at least a quarter second later
+  }
+  return found;
+}
+
+Spacing JudgeSpacing(const std::vector<Onset>& clicks, int rate) {
+  Spacing s;
+  for (size_t i = 1; i < clicks.size(); ++i)
+    s.intervals.push_back(static_cast<double>(clicks[i].sample - clicks[i - 1].sample));
+  if (s.intervals.empty()) return s;
+  std::vector<double> sorted = s.intervals;
+  std::sort(sorted.begin(), sorted.end());
+  s.median = sorted[sorted.size() / 2];
+  s.even = std::count_if(s.intervals.begin(), s.intervals.end(),
+                         [&](double d) { return std::fabs(d - s.median) <= rate / 1000.0; });
+  return s;
+}

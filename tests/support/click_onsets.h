@@ -1,0 +1,35 @@
+// Finding metronome clicks in what SDL's "disk" audio driver wrote: the raw recording, the
+// shipped click samples, where each click starts and whether it is the accented one, and
+// how evenly they are spaced.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct Onset {
+  int64_t sample;
+  bool accent;
+};
+
+// The raw mono float samples of a file as the disk driver writes them.
+std::vector<float> ReadFloats(const std::filesystem::path& path);
+// A shipped Ogg Vorbis member of the default data, decoded.
+std::vector<float> Decoded(const std::string& member);
+
+// Each click in the recording is a copy of kling or klack at `volume`, at least a quarter
+// second after the one before: finds where each starts, and which of the two it is.
+std::vector<Onset> FindClicks(const std::vector<float>& rec, const std::vector<float>& kling,
+                              const std::vector<float>& klack, float volume, int rate);
+
+// The spacing of the clicks: their intervals in samples, the median interval, and how many
+// intervals lie within 1 ms of the median. The disk driver's clock runs a few percent off
+// real time and a loaded machine delays some of its buffers, so evenness is judged against
+// the median, not against the nominal interval.
+struct Spacing {
+  std::vector<double> intervals;
+  double median = 0;
+  long even = 0;
+};
+Spacing JudgeSpacing(const std::vector<Onset>& clicks, int rate);
