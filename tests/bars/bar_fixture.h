@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "support/temp_home.h"
+#include "test_bibliothek.h"
 
 class BarTest : public TempHome {
  protected:
@@ -44,13 +45,23 @@ class BarTest : public TempHome {
     for (int& s : LetzteSteps) s = 0;
     SetzeStatusText("");
     SaveTyp::Reset();
-    LadeGesamtDatei();
+    LadeTestBibliothek();
   }
 
   void TearDown() override {
     DatenPfad = platform::kDataPrefix;
     SetzeZufall(nullptr);
     TempHome::TearDown();
+  }
+
+  // The built-in bar table from the tests' own small library, so that the tests do not
+  // depend on which bars the shipped library holds.
+  void LadeTestBibliothek() {
+    const std::string vorher = DatenPfad;
+    DatenPfad = root_ + "/testbibliothek/";
+    WriteText(DatenPfad + "Gesamt.tkt", kTestBibliothek);
+    LadeGesamtDatei();
+    DatenPfad = vorher;
   }
 
   // Puts the lines into the buffer as a loaded bar file would.

@@ -6,7 +6,13 @@
 #include "bars/takt_zeit.h"
 #include "core/text_encoding.h"
 
-class ShippedDataTest : public BarTest {};
+class ShippedDataTest : public BarTest {
+ protected:
+  void SetUp() override {
+    BarTest::SetUp();
+    LadeGesamtDatei();  // the shipped library, not the tests' own
+  }
+};
 
 TEST_F(ShippedDataTest, EveryLibraryBarLoadsFillsItsSystemsAndCarriesItsWeights) {
   int geprueft = 0;
