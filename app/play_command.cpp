@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "bars/datei_pruefung.h"
+#include "app/command_line.h"
 #include "bars/gesamt_takte.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
@@ -59,13 +59,6 @@ int Gebrauch(const std::string& fehler) {
   return 2;
 }
 
-bool ZahlIn(const std::string& text, int von, int bis, int* wert) {
-  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
-    return false;
-  *wert = std::atoi(text.c_str());
-  return *wert >= von && *wert <= bis;
-}
-
 std::string LiesOptionen(int argc, char** argv, Optionen* o) {
   if (argc < 3) return "a bar is needed";
   o->takt = argv[2];
@@ -89,16 +82,6 @@ std::string LiesOptionen(int argc, char** argv, Optionen* o) {
     }
   }
   return "";
-}
-
-// The user's settings, or the shipped defaults when there are none yet. Nothing is written:
-// the defaults are only held in the settings cache for this run.
-void EinstellungenBereitstellen() {
-  const std::string einstellungen = ApiClass::AppPfad() + IniClass::AppIniName();
-  if (platform::FileExists(einstellungen)) return;
-  IniClass* eintrag = IniClass::Lade(einstellungen);
-  if (const auto standard = platform::ReadFile(DatenPfad + "Tappwerk.Ini"))
-    eintrag->Text = text::DecodeFile(*standard);
 }
 
 std::string DrumDatei(const std::string& name) {
@@ -139,12 +122,7 @@ int RunPlayCommand(int argc, char** argv) {
   UebungLaeuft = 0;
   Justiermodus = 0;
 
-  const PruefErgebnis pruefung = PruefeTaktDatei(o.takt);
-  if (!pruefung.gueltig) {
-    std::cerr << "tappwerk play: " << (pruefung.zeilen.empty() ? o.takt + ": invalid" : pruefung.zeilen[0])
-              << "\n";
-    return 1;
-  }
+  if (!TaktIstGueltig("play", o.takt)) return 1;
   if (!SaveTyp::LoadTaktFromKlartext(o.takt) || TaktMs <= 0) {
     std::cerr << "tappwerk play: " << o.takt << ": the bar cannot be played\n";
     return 1;

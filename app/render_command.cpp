@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "bars/datei_pruefung.h"
+#include "app/command_line.h"
 #include "bars/gesamt_takte.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
@@ -40,14 +40,6 @@ int Gebrauch(const std::string& fehler) {
   return 2;
 }
 
-// A whole decimal number in the range, or false.
-bool ZahlIn(const std::string& text, int von, int bis, int* wert) {
-  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
-    return false;
-  *wert = std::atoi(text.c_str());
-  return *wert >= von && *wert <= bis;
-}
-
 // Returns "" when the command line is fine, else what is wrong.
 std::string LiesOptionen(int argc, char** argv, Optionen* o) {
   if (argc < 4) return "a bar and an output picture are needed";
@@ -70,14 +62,6 @@ std::string LiesOptionen(int argc, char** argv, Optionen* o) {
   return "";
 }
 
-// The counting style as the program would find it: the user's setting, or the shipped
-// default when there are no settings yet.
-int ZaehlArtDerEinstellungen() {
-  const std::string einstellungen = ApiClass::AppPfad() + IniClass::AppIniName();
-  const std::string datei = platform::FileExists(einstellungen) ? einstellungen : DatenPfad + "Tappwerk.Ini";
-  return IniClass::Value(datei, "MIDI", "ZaehlArt");
-}
-
 }  // namespace
 
 int RunRenderCommand(int argc, char** argv) {
@@ -94,14 +78,10 @@ int RunRenderCommand(int argc, char** argv) {
   UebungLaeuft = 0;
   Justiermodus = 0;
   SetzeMassstab(o.massstab);
-  SetzeZaehlArt(o.zaehlArt >= 0 ? o.zaehlArt : ZaehlArtDerEinstellungen());
+  EinstellungenBereitstellen();  // the counting style as the program would find it
+  SetzeZaehlArt(o.zaehlArt >= 0 ? o.zaehlArt : IniClass::Value("", "MIDI", "ZaehlArt"));
 
-  const PruefErgebnis pruefung = PruefeTaktDatei(o.takt);
-  if (!pruefung.gueltig) {
-    std::cerr << "tappwerk render: " << (pruefung.zeilen.empty() ? o.takt + ": invalid" : pruefung.zeilen[0])
-              << "\n";
-    return 1;
-  }
+  if (!TaktIstGueltig("render", o.takt)) return 1;
   // Taken afresh: the check has read the bar its own way.
   if (!SaveTyp::LoadTaktFromKlartext(o.takt) || !SaveTyp::NimmTakt() || !PosTyp::IstGelegt()) {
     std::cerr << "tappwerk render: " << o.takt << ": the bar cannot be laid out\n";

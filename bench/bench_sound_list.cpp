@@ -47,6 +47,24 @@ void LoadDenseBar() {
   SaveTyp::NimmTakt();
 }
 
+// The fake output and clock installed, the dense bar taken and a rock groove loaded; all
+// undone at the end of the benchmark.
+struct Bench {
+  CountingOut out;
+  BenchClock clock;
+  Bench() {
+    SetzeAudioAusgabe(&out);
+    SetzeUhr(&clock);
+    LoadDenseBar();
+    LadeDrumPattern("data:/Rock.drm", 0);
+  }
+  ~Bench() {
+    SoundListe.clear();
+    SetzeUhr(nullptr);
+    SetzeAudioAusgabe(nullptr);
+  }
+};
+
 void ScheduleOneBar() {
   MelodieAn = 1;
   DrumsAn = 1;
@@ -56,12 +74,7 @@ void ScheduleOneBar() {
 }
 
 void BM_ScheduleDenseBar(benchmark::State& state) {
-  CountingOut out;
-  BenchClock clock;
-  SetzeAudioAusgabe(&out);
-  SetzeUhr(&clock);
-  LoadDenseBar();
-  LadeDrumPattern("data:/Rock.drm", 0);
+  Bench bench;
   size_t entries = 0;
   for (auto _ : state) {
     SoundListe.clear();
@@ -69,39 +82,25 @@ void BM_ScheduleDenseBar(benchmark::State& state) {
     entries = SoundListe.size();
   }
   state.counters["entries_per_bar"] = static_cast<double>(entries);
-  SoundListe.clear();
-  SetzeUhr(nullptr);
-  SetzeAudioAusgabe(nullptr);
 }
 BENCHMARK(BM_ScheduleDenseBar);
 
 // One tick with a full list and nothing due: the walk the 250 Hz loop pays every time.
 void BM_CheckListeFullNothingDue(benchmark::State& state) {
-  CountingOut out;
-  BenchClock clock;
-  SetzeAudioAusgabe(&out);
-  SetzeUhr(&clock);
-  LoadDenseBar();
-  LadeDrumPattern("data:/Rock.drm", 0);
+  Bench bench;
+  BenchClock& clock = bench.clock;
   SoundListe.clear();
   StartZeit = clock.ms;
   ScheduleOneBar();
   for (auto _ : state) SoundTyp::CheckListe();
   state.counters["entries"] = static_cast<double>(SoundListe.size());
-  SoundListe.clear();
-  SetzeUhr(nullptr);
-  SetzeAudioAusgabe(nullptr);
 }
 BENCHMARK(BM_CheckListeFullNothingDue);
 
 // Firing a whole bar: the clock jumps past every entry, one CheckListe fires them all.
 void BM_FireWholeBar(benchmark::State& state) {
-  CountingOut out;
-  BenchClock clock;
-  SetzeAudioAusgabe(&out);
-  SetzeUhr(&clock);
-  LoadDenseBar();
-  LadeDrumPattern("data:/Rock.drm", 0);
+  Bench bench;
+  BenchClock& clock = bench.clock;
   Wiedergabe = 0;  // no chaining into the next bar while measuring
   for (auto _ : state) {
     state.PauseTiming();
@@ -113,9 +112,6 @@ void BM_FireWholeBar(benchmark::State& state) {
     state.ResumeTiming();
     SoundTyp::CheckListe();
   }
-  SoundListe.clear();
-  SetzeUhr(nullptr);
-  SetzeAudioAusgabe(nullptr);
 }
 BENCHMARK(BM_FireWholeBar);
 
