@@ -1,9 +1,12 @@
 // The bar buffer and the primitives that build it: reset, header, appending notes, and
 // how much of the bar each system fills.
+#include "bars/modus_flags.h"
 #include "bars/noten_zeile.h"
 #include "bars/save_typ.h"
 #include "bars/takt_zustand.h"
 #include "notation/pos_typ.h"
+#include "practice/schuss_typ.h"
+#include "sound/sound_typ.h"
 
 std::string TaktZeilen[kTaktZeilenMax];
 int ZeilenAnzahl = 4;
@@ -27,8 +30,11 @@ void SaveTyp::Reset() {
   for (auto& zeile : TaktZeilen) zeile.clear();
   ZeilenAnzahl = 4;
   ZweiSysteme = 0;
-  // Still to come, each with its module: while UebungLaeuft is 1 the hit list and the
-  // sound list are emptied here.
+  // A bar (re)loaded during a run starts without hits and without sound.
+  if (UebungLaeuft == 1) {
+    SchussTyp::ResetListe();
+    SoundTyp::ResetListe();
+  }
   PosTyp::ResetFeld();
 }
 

@@ -8,6 +8,7 @@
 #include "notation/bild_element.h"
 #include "notation/geometrie.h"
 #include "notation/pos_typ.h"
+#include "practice/lauf_flags.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ int PosTyp::ArrangeFeld() {
   BalkenErstellen();
   HalteBogen();
   TriolenErstellen();
-  // EXPECTATIONS: with the practice run, PosTyp::ErstelleErwartungsListe() runs here when
-  // both UebungLaeuft and ErwartungenAn are 1 (after the ties have merged the lengths).
+  // The expectation windows of a practice run, after the ties have merged the lengths.
+  if (UebungLaeuft == 1 && ErwartungenAn == 1) ErstelleErwartungsListe();
   ZaehlenHinzuFuegen();
   return 1;
 }

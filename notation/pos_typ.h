@@ -54,6 +54,8 @@ struct PosTyp {
   static void TriolenErstellen();
   // The counting syllables under the upper staff.
   static void ZaehlenHinzuFuegen();
+  // The practice run's tolerance windows of the laid-out notes (practice/erwartungen.cpp).
+  static void ErstelleErwartungsListe();
 };
 
 extern PosTyp PosFeld[kPosFeldGroesse];

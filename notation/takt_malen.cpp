@@ -9,6 +9,7 @@
 #include "notation/geometrie.h"
 #include "notation/leinwand.h"
 #include "notation/pos_typ.h"
+#include "practice/schuss_typ.h"
 
 namespace {
 
@@ -62,8 +63,11 @@ void MaleTakt() {
     if (Justiermodus == 1) JustierMarken(c);
   }
   BildElement::DrawAll();
-  // HITS: with the practice run, while UebungLaeuft is 1, the colour becomes red and
-  // SchussTyp::DrawAll() draws the cursor and the taps of the current bar here.
+  // While a lesson is practised: the cursor and the taps of the current bar.
+  if (UebungLaeuft == 1) {
+    c.SetColor(255, 0, 0);
+    SchussTyp::DrawAll();
+  }
 }
 
 int TaktBildBreite() { return 2 * RandLinks + BildBreite + GanzZahl(2 * Massstab); }

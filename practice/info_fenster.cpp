@@ -1,0 +1,71 @@
+// The information window's pages, its headless stand-in, and the lesson information and
+// rating report of the main window.
+#include "practice/info_fenster.h"
+
+#include "bars/modus_flags.h"
+#include "core/api_class.h"
+#include "core/mdi.h"
+#include "platform/clock.h"
+#include "practice/bewertung.h"
+#include "practice/lauf_flags.h"
+
+std::function<int(const std::string& name, int breit)> HtmlAusLektionHook;
+
+namespace {
+
+constexpr int kUebung = 4;  // AktModus of a practice run
+
+InfoFensterSchnittstelle* installiert = nullptr;
+
+HeadlessInfoFenster& Ersatz() {
+  static HeadlessInfoFenster fenster;
+  return fenster;
+}
+
+}  // namespace
+
+void SetzeInfoFenster(InfoFensterSchnittstelle* fenster) { installiert = fenster; }
+
+InfoFensterSchnittstelle& DasInfoFenster() { return installiert ? *installiert : Ersatz(); }
+
+std::string InfoSeitenPfad(int kind, const std::string& name) {
+  const std::string ordner = ApiClass::AppPfad();
+  switch (kind) {
+    case 1:
+      return ApiClass::FileExists(ordner + name + ".html") ? ordner + name + ".html"
+                                                           : ordner + "LektionOhneText.html";
+    case 2:
+      BewertungErstellen();
+      return ordner + "Bewertung.html";
+    default:
+      return ordner + name + ".html";
+  }
+}
+
+void InfoFensterGeschlossen() {
+  if (Mdi::Fenster) Mdi::Fenster->SetEnabled(true);
+  // The run waited for the player to read the lesson information.
+  if (AktModus == kUebung) AutoStartZeit = Millisecs() + 300;
+}
+
+int HeadlessInfoFenster::ShowAs(int kind, const std::string& name) {
+  Sichtbar = true;
+  if (Mdi::Fenster) Mdi::Fenster->SetEnabled(false);
+  Art = kind;
+  Name = name;
+  Seite = InfoSeitenPfad(kind, name);
+  ++Anzahl;
+  return 0;
+}
+
+void HeadlessInfoFenster::Schliessen() {
+  Sichtbar = false;
+  InfoFensterGeschlossen();
+}
+
+int Mdi::ShowLektionenInfo(const std::string& datei) {
+  if (HtmlAusLektionHook) HtmlAusLektionHook(datei, 1);
+  return DasInfoFenster().ShowAs(3, "Lektion");
+}
+
+int Mdi::ShowBewertung() { return DasInfoFenster().ShowAs(2, ""); }

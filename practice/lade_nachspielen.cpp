@@ -1,0 +1,40 @@
+// LadeNachspielen: the lesson or bar of a run, taken into use.
+#include "practice/lade_nachspielen.h"
+
+#include "bars/datei_namen.h"
+#include "bars/lektion.h"
+#include "bars/modus_flags.h"
+#include "bars/save_typ.h"
+#include "core/datei_auswahl.h"
+#include "core/mdi.h"
+#include "notation/geometrie.h"
+#include "platform/clock.h"
+#include "practice/lauf_flags.h"
+#include "practice/quiz.h"
+#include "sound/metronom_einstellungen.h"
+
+namespace {
+
+constexpr int kQuiz = 5;
+
+}  // namespace
+
+void LadeNachspielen(const std::string& datei) {
+  if (AktModus == kQuiz) {
+    QuizStarten();
+    return;
+  }
+  SetzeMassstab(10);
+  LeseMetronomEinstellungen();
+  const std::string endung = GrossEndung(datei);
+  if (endung == "LSN" || endung == "LSNA") {
+    SaveTyp::LoadLektionFromKlartext(datei);
+    SaveTyp::VerwendeIrgendeinenTakt();
+    // The run starts when the player closes the lesson information.
+    Mdi::ShowLektionenInfo(NurDateiName(datei));
+    return;
+  }
+  SaveTyp::LoadTaktFromKlartext(datei);
+  StepAnzahl = 0;
+  AutoStartZeit = Millisecs() + 300;
+}

@@ -1,0 +1,7 @@
+// Loading the file of a run: a lesson (its information first, the run starts when that
+// is closed) or a single bar (the run starts 300 ms later); in the quiz the quiz takes over.
+#pragma once
+
+#include <string>
+
+void LadeNachspielen(const std::string& datei);

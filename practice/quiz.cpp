@@ -1,0 +1,145 @@
+// The quiz's rounds, answers, points and clock.
+#include "practice/quiz.h"
+
+#include <string>
+#include <utility>
+
+#include "bars/datei_namen.h"
+#include "bars/modus_flags.h"
+#include "bars/save_typ.h"
+#include "core/datei_auswahl.h"
+#include "core/localization.h"
+#include "core/mdi.h"
+#include "core/status_line.h"
+#include "notation/bild_element.h"
+#include "notation/geometrie.h"
+#include "notation/leinwand.h"
+#include "notation/takt_foto.h"
+#include "notation/takt_malen.h"
+#include "platform/clock.h"
+#include "practice/lauf_flags.h"
+#include "practice/schuss_typ.h"
+#include "sound/metronom_einstellungen.h"
+#include "sound/nachspielen.h"
+#include "sound/sound_typ.h"
+
+int QuizFarben[4] = {8, 8, 8, 8};
+platform::Image QuizBilder[4];
+int RichtigesFeld = 0;
+int64_t QuizStartZeit = 0;
+int QuizDauer = kQuizRundeMs;
+int RundenPunkte = 0;
+
+namespace {
+
+constexpr int kQuiz = 5;
+constexpr int kRechts = 9, kFalsch = 7, kOffen = 8;
+
+// A random order of the four fields; a shuffle always ends.
+void Reihenfolge(int (&felder)[4]) {
+  for (int i = 0; i < 4; ++i) felder[i] = i;
+  for (int i = 3; i > 0; --i) std::swap(felder[i], felder[DerZufall().Unter(i + 1)]);
+}
+
+// The bar just taken, photographed on a canvas of its own: transparent around the notes,
+// so the field's colour shows through.
+platform::Image BarFoto() {
+  platform::Canvas bild(TaktBildBreite() + 40, TaktBildHoehe() + 40);
+  if (!bild.Ok()) return {};
+  platform::Canvas* vorher = &Leinwand();
+  SetzeLeinwand(&bild);
+  bild.SetBlend(platform::Blend::kAlpha);
+  bild.SetColor(255, 255, 255);
+  BildElement::DrawAll();
+  platform::Image foto = TaktFoto(9999);
+  SetzeLeinwand(vorher);
+  return foto;
+}
+
+void ZeigeFortschritt(bool an) {
+  if (Mdi::Fortschritt) Mdi::Fortschritt->SetVisible(an);
+}
+
+}  // namespace
+
+int QuizStarten() {
+  TaktAnzahl = 0;
+  LeseMetronomEinstellungen();
+  if (GrossEndung(AktDatei) != "LSN") {
+    // Only a lesson has bars to choose from (the automatic lessons included, which end in
+    // ".LSNA"): back to idle instead of a quiz without bars.
+    AktModus = 0;
+    Mdi::StartAls(4, 1);
+    SetzeStatusText(Lokalisiere("{{Hear rhythms}}: {{Load exercise}} (*.LSN)"));
+    return 0;
+  }
+  SaveTyp::LoadLektionFromKlartext(AktDatei);
+  Mdi::ShowLektionenInfo(NurDateiName(AktDatei));
+  QuizRunde();
+  StartNachspielen(1, 1, 0);
+  return 1;
+}
+
+void QuizRunde() {
+  int felder[4];
+  Reihenfolge(felder);
+  const int gemerkt = static_cast<int>(Massstab);
+  SetzeMassstab(4);
+  ErwartungenAn = 0;  // the bars of the quiz are not practised
+  for (int k = 0; k < 4; ++k) {
+    const int f = felder[k];
+    QuizFarben[f] = kOffen;
+    QuizBilder[f] = SaveTyp::VerwendeIrgendeinenTakt() ? BarFoto() : platform::Image{};
+  }
+  Leinwand().Clear(232, 232, 232);
+  RichtigesFeld = felder[3];  // the bar taken last stays loaded and is played
+  // The other sizes stay at scale 4, the scale the pictures were made at.
+  Massstab = static_cast<float>(gemerkt);
+  AktModus = kQuiz;
+  StartNachspielen(1, 1, 0);
+  QuizStartZeit = Millisecs();
+  QuizDauer = kQuizRundeMs;
+  ZeigeFortschritt(true);
+}
+
+void QuizKlick(int x, int y) {
+  const int i = QuizFeldBei(x, y);
+  const int64_t jetzt = Millisecs();
+  if (i == RichtigesFeld && QuizFarben[i] != kRechts) {
+    QuizFarben[i] = kRechts;
+    const int64_t r = (QuizStartZeit + QuizDauer - jetzt) / 20;
+    RundenPunkte = static_cast<int>(r * r / 10000);
+    ProzentSumme += RundenPunkte;
+    ++TaktAnzahl;
+    // The next round follows one second later.
+    QuizDauer = static_cast<int>(jetzt - QuizStartZeit + 1000);
+    ZeigeFortschritt(false);
+    if (Mdi::ProzentLinks) Mdi::ProzentLinks->SetText(ProzentAnzeige(RundenPunkte + 20));
+    GesamtProzent = (ProzentSumme + 10 * TaktAnzahl) / (TaktAnzahl + 10) + 20;
+    if (Mdi::ProzentRechts) Mdi::ProzentRechts->SetText(ProzentAnzeige(GesamtProzent));
+    SoundTyp::ResetListe();
+    return;
+  }
+  // Each new wrong field cuts the time left; the solved field counts as wrong too.
+  if (i < 4 && QuizFarben[i] != kFalsch) {
+    QuizFarben[i] = kFalsch;
+    QuizDauer = (QuizDauer / 3) * 2;
+  }
+}
+
+void QuizUhr() {
+  const int64_t rest = QuizStartZeit + QuizDauer - Millisecs();
+  if (Mdi::Fortschritt) Mdi::Fortschritt->SetProgress(static_cast<int>(rest * 100 / kQuizRundeMs));
+  if (rest < 0) QuizRunde();
+}
+
+void QuizResetForTest() {
+  for (int i = 0; i < 4; ++i) {
+    QuizFarben[i] = kOffen;
+    QuizBilder[i] = {};
+  }
+  RichtigesFeld = 0;
+  QuizStartZeit = 0;
+  QuizDauer = kQuizRundeMs;
+  RundenPunkte = 0;
+}

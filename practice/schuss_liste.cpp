@@ -1,0 +1,78 @@
+// The hit state of the current bar and the run totals, and clearing them for a new bar.
+#include <string>
+
+#include "bars/modus_flags.h"
+#include "core/ini_class.h"
+#include "core/mdi.h"
+#include "practice/schuss_typ.h"
+
+std::vector<ErwartungsTyp> ErwartungsListe;
+std::list<SchussTyp> SchussListe;
+
+int LetzterTick = 0;
+int Runde = 0;
+SchussTyp* LetzterSchuss[2] = {};
+int GehalteneTaste[3] = {};
+int EndeTick[2] = {};
+int VerglichenerTick = 0;
+float Prozent = 0.0f;
+float RundenErgebnis = 0.0f;
+int WeiterNachWert = 0;
+int LangModus = 0;
+
+int ProzentSumme = 0;
+int TaktAnzahl = 0;
+int GesamtProzent = 0;
+
+namespace {
+
+constexpr int kQuiz = 5;  // AktModus of the four-bar quiz
+
+void Zeige(Gadget* label, int wert) {
+  if (label) label->SetText(ProzentAnzeige(wert));
+}
+
+}  // namespace
+
+std::string ProzentAnzeige(int wert) {
+  const std::string text = "000" + std::to_string(wert) + "%";
+  return text.substr(text.size() - 4);
+}
+
+void SchussTyp::ResetListe() {
+  WeiterNachWert = IniClass::Value("", "Allgemein", "WeiterNach");
+  SchussListe.clear();
+  ErwartungsListe.clear();
+  LetzterSchuss[0] = LetzterSchuss[1] = nullptr;
+  LetzterTick = 0;
+  Runde = 0;
+  LangModus = 2 * IniClass::Value("", "MIDI", "NotenLang");
+  if (Mdi::Fortschritt) Mdi::Fortschritt->SetVisible(false);
+
+  // The quiz keeps totals of its own (points per answered round); the reset at its end
+  // must not fold them into the practice formula, or the report would contradict the
+  // overall figure the quiz showed.
+  const bool quiz = AktModus == kQuiz;
+  if (!quiz) {
+    ProzentSumme = static_cast<int>(static_cast<float>(ProzentSumme) + Prozent);
+    ++TaktAnzahl;
+  }
+  Prozent = 0.0f;
+  RundenErgebnis = 0.0f;
+  Zeige(Mdi::ProzentLinks, 0);
+  if (quiz) return;
+  GesamtProzent = (ProzentSumme + 20 * TaktAnzahl) / (TaktAnzahl + 5);
+  Zeige(Mdi::ProzentRechts, GesamtProzent);
+}
+
+void SchussResetForTest() {
+  SchussListe.clear();
+  ErwartungsListe.clear();
+  LetzterSchuss[0] = LetzterSchuss[1] = nullptr;
+  LetzterTick = Runde = VerglichenerTick = 0;
+  for (int& g : GehalteneTaste) g = 0;
+  EndeTick[0] = EndeTick[1] = 0;
+  Prozent = RundenErgebnis = 0.0f;
+  WeiterNachWert = LangModus = 0;
+  ProzentSumme = TaktAnzahl = GesamtProzent = 0;
+}

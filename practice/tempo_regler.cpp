@@ -1,0 +1,78 @@
+// The delayed slider change and the tempo and correction change of a run.
+#include "practice/tempo_regler.h"
+
+#include <string>
+
+#include "bars/modus_flags.h"
+#include "bars/takt_zeit.h"
+#include "bars/takt_zustand.h"
+#include "core/ini_class.h"
+#include "core/mdi.h"
+#include "platform/clock.h"
+#include "practice/lauf_flags.h"
+#include "sound/metronom_einstellungen.h"
+
+int64_t SliderZeit = 0;
+int SliderNummer = -1;
+int SliderNeuWert = 0;
+std::function<void(int nummer, int position)> WeitereReglerHook;
+
+namespace {
+
+constexpr int kKorrekturMax = 250;  // the correction slider runs opposite to the correction
+
+void ZeigeTempoRegler(int position, const std::string& anzeige) {
+  if (Gadget* s = Mdi::Slider[Mdi::SLID_TEMPO]) s->SetValue(position);
+  if (Gadget* l = Mdi::SliderAnzeige[Mdi::SLID_TEMPO]) l->SetText(anzeige);
+}
+
+// The tempo slider of a run: the bar restarts from its beginning at the new speed.
+void TempoAnwenden(int wert) {
+  IniClass::Schreiben("", "MIDI", "TempoFaktor", std::to_string(wert));
+  TempoMultiplikator = 1.0f - static_cast<float>(wert) / 100.0f;
+  BerechneTaktZeiten();
+  AutoStartZeit = Millisecs() + 300;
+}
+
+// The correction slider of the adjustment run: it acts on the very next tap.
+void KorrekturAnwenden(int position) {
+  msec = kKorrekturMax - position;
+  IniClass::Schreiben("", "MIDI", "msec", std::to_string(msec));
+}
+
+}  // namespace
+
+void ReglerVormerken(int nummer, int position) {
+  SliderZeit = Millisecs() + 200;
+  SliderNeuWert = position;
+  SliderNummer = nummer;
+}
+
+void TempoReglerBewegt(int position) {
+  ReglerVormerken(Mdi::SLID_TEMPO, position);
+  if (Justiermodus == 1) {
+    ZeigeTempoRegler(position, std::to_string(kKorrekturMax - position));
+  } else {
+    ZeigeTempoRegler(position, std::to_string(position) + "%");
+  }
+}
+
+void SliderVerzoegertSetzen() {
+  if (SliderZeit <= 0 || !(Millisecs() > SliderZeit)) return;
+  SliderZeit = 0;
+  if (SliderNummer == Mdi::SLID_TEMPO) {
+    if (Justiermodus == 1) {
+      KorrekturAnwenden(SliderNeuWert);
+    } else {
+      TempoAnwenden(SliderNeuWert);
+    }
+  } else if (SliderNummer >= 0 && WeitereReglerHook) {
+    WeitereReglerHook(SliderNummer, SliderNeuWert);
+  }
+  SliderNummer = -1;
+}
+
+void ReglerVergessen() {
+  SliderZeit = 0;
+  SliderNummer = -1;
+}

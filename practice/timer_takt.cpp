@@ -1,0 +1,83 @@
+// TimerTakt: everything that has to happen in real time, driven by the millisecond clock.
+#include "practice/timer_takt.h"
+
+#include "bars/modus_flags.h"
+#include "bars/takt_zustand.h"
+#include "core/gadget_fabrik.h"
+#include "core/ini_class.h"
+#include "platform/clock.h"
+#include "practice/lauf_flags.h"
+#include "practice/quiz.h"
+#include "practice/schuss_typ.h"
+#include "practice/tempo_regler.h"
+#include "practice/tipp_eingabe.h"
+#include "sound/audio_input.h"
+#include "sound/midi.h"
+#include "sound/nachspielen.h"
+#include "sound/sound_typ.h"
+#include "sound/takt_kette.h"
+
+TaktHooks TimerTaktHooks;
+int64_t NaechsteMidiZeit = 0;
+int64_t NaechsteHalteZeit = 0;
+
+namespace {
+
+constexpr int kQuiz = 5;
+
+void MidiAbfragen(int64_t jetzt) {
+  if (!(jetzt > NaechsteMidiZeit) || MidiEmpfang != 1) return;
+  NaechsteMidiZeit = jetzt + 10;
+  MIDI::Receive();
+  if (TimerTaktHooks.EinstellungenAktiv && TimerTaktHooks.EinstellungenAktiv()) {
+    if (TimerTaktHooks.MidiEingangsTest) TimerTaktHooks.MidiEingangsTest();
+  } else {
+    MidiTipp();
+  }
+}
+
+// Long-note mode: the held notes grow every 50 ms.
+void GehalteneNoten(int64_t jetzt) {
+  if (!(jetzt > NaechsteHalteZeit)) return;
+  if (!GehalteneTaste[0] && !GehalteneTaste[1] && !GehalteneTaste[2]) return;
+  if (TaktMs > 0) {
+    const float m = static_cast<float>((jetzt - StartZeit) % TaktMs);
+    for (int k = 0; k < 3; ++k) {
+      if (GehalteneTaste[k] == 1) SchussTyp::ChangeSchuss(m, k);
+    }
+  }
+  NaechsteHalteZeit = jetzt + 50;
+}
+
+void AutoStart(int64_t jetzt) {
+  if (AutoStartZeit <= 0 || !(jetzt > AutoStartZeit)) return;
+  StartNachspielen(-1, -1, -1);
+  // MIDI is polled only from a run's start, and only when it is the tap input.
+  MidiEmpfang = IniClass::Value("", "MIDI", "SignalIn") == 1 ? 1 : 0;
+  AutoStartZeit = 0;
+}
+
+}  // namespace
+
+void TimerTakt() {
+  PegelZustand = AudioPegelPruefen(PegelZustand);
+  MidiAbfragen(Millisecs());
+  if (AktModus == kQuiz) QuizUhr();
+  if (TimerTaktHooks.PdfSchritt) TimerTaktHooks.PdfSchritt();
+  if (Wiedergabe == 1) SoundTyp::CheckListe();
+  GehalteneNoten(Millisecs());
+  AutoStart(Millisecs());
+  SliderVerzoegertSetzen();
+  if (TimerTaktHooks.NeuZeichnen) TimerTaktHooks.NeuZeichnen();
+  if (TimerTaktHooks.HintergrundLaden) TimerTaktHooks.HintergrundLaden();
+}
+
+void InstalliereTimerTakt() {
+  SetzeTaktHook(TimerTakt);
+  InstalliereAudioTipps();
+}
+
+void TimerTaktResetForTest() {
+  NaechsteMidiZeit = NaechsteHalteZeit = 0;
+  TimerTaktHooks = TaktHooks{};
+}

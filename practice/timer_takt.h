@@ -1,0 +1,33 @@
+// The work of one tick of the 250 Hz timer, in a fixed order: microphone, MIDI, quiz clock,
+// PDF export step, sound list, held keys, automatic start, delayed slider, repaint,
+// background loading.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+void TimerTakt();
+
+// Installs TimerTakt as the window's tick hook and the microphone's tap handler.
+void InstalliereTimerTakt();
+
+// Steps of modules that are not part of the practice run. Each is left empty until its
+// module installs it, and the tick then skips that step.
+struct TaktHooks {
+  // The settings dialog is the active window: its input test takes the MIDI message.
+  std::function<bool()> EinstellungenAktiv;
+  std::function<void()> MidiEingangsTest;
+  // One step of a running PDF export (it knows whether one runs).
+  std::function<void()> PdfSchritt;
+  // Asks the canvas to repaint by mode (the window repaints after each tick by itself).
+  std::function<void()> NeuZeichnen;
+  // A little more of the bar library's thumbnails.
+  std::function<void()> HintergrundLaden;
+};
+extern TaktHooks TimerTaktHooks;
+
+extern int64_t NaechsteMidiZeit;   // next MIDI poll
+extern int64_t NaechsteHalteZeit;  // next stretch of held notes
+
+// The tick's clocks back to their start values.
+void TimerTaktResetForTest();

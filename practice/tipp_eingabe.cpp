@@ -1,0 +1,82 @@
+// From a key, a microphone tap or a MIDI note to a hit: which system it belongs to, where it
+// lies in the looping bar, forgotten notes, and the echo tone.
+#include "practice/tipp_eingabe.h"
+
+#include "bars/modus_flags.h"
+#include "bars/takt_zustand.h"
+#include "platform/clock.h"
+#include "practice/schuss_typ.h"
+#include "sound/audio_input.h"
+#include "sound/metronom_einstellungen.h"
+#include "sound/midi.h"
+#include "sound/sound_typ.h"
+
+namespace {
+
+constexpr int kMidiNoteAn = 9;
+
+// With two systems the low keys and notes go to the lower system.
+int TastenSystem(int key) {
+  if (key >= '1' && key <= '5') return ZweiSysteme + 1;
+  if (key >= 55 && key <= 58) return ZweiSysteme;
+  return 0;
+}
+
+// The position of the tap in the looping bar, in ms; -1 when the bar has no length.
+int ZeitImTakt(int64_t zeit) {
+  if (TaktMs <= 0) return -1;
+  const int64_t t = (zeit - StartZeit) % TaktMs;
+  // A microphone tap from just before a restart lies before the time base.
+  return static_cast<int>(t < 0 ? t + TaktMs : t);
+}
+
+void Treffer(int system, int64_t zeit) {
+  GehalteneTaste[system] = 1;
+  const int t = ZeitImTakt(zeit);
+  if (t < 0) return;
+  SchussTyp::AddSchuss(t, system);
+  if (Justiermodus != 1) SchussTyp::VergesseneFinden(t, system);
+}
+
+void Losgelassen() {
+  for (int& g : GehalteneTaste) g = 0;
+}
+
+}  // namespace
+
+int TastenTon(int key) {
+  if (key >= '1' && key <= '5') return Tonhoehen[key - '1'] - 12;
+  if (key >= '6' && key <= '9') return Tonhoehen[key - '6'];
+  if (key == 58) return Tonhoehen[4];
+  if (key == '0') return Tonhoehen[4];
+  return 77;
+}
+
+void TippEingabe(int key, int down) { TippEingabeZu(key, down, Millisecs()); }
+
+void TippEingabeZu(int key, int down, int64_t zeit) {
+  if (UebungLaeuft != 1) return;
+  if (!down) {
+    Losgelassen();
+    return;
+  }
+  Treffer(TastenSystem(key), zeit);
+  if (TastaturTonAn == 1) SoundTyp::AddSound(0, TastenTon(key), MidiKanal, 120, 0, 0, kKeinChannel, 1.0f);
+}
+
+void MidiTipp() {
+  if (MIDI::IsAnyMessage() <= 0) return;
+  const MidiMessageTyp m = MIDI::GetNextMessage();
+  const int system = m.Note < 58 ? ZweiSysteme + 1 : ZweiSysteme;
+  if (m.Typ == kMidiNoteAn && m.Volume >= 1) {
+    Treffer(system, Millisecs());
+    if (TastaturTonAn == 1) SoundTyp::AddSound(0, m.Note, 1, 120, 0, 0, kKeinChannel, 1.0f);
+    return;
+  }
+  Losgelassen();
+  if (TastaturTonAn == 1) SoundTyp::AddSound(0, m.Note, 1, 0, 0, 0, kKeinChannel, 1.0f);
+}
+
+void InstalliereAudioTipps() {
+  SetzeAudioTippZiel([](int code, int down, int64_t zeit) { TippEingabeZu(code, down, zeit); });
+}

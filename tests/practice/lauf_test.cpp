@@ -1,0 +1,434 @@
+// The practice run: starting it from a bar or a lesson, the automatic start, refused files,
+// the tempo and correction sliders with their delay, the adjustment run, taps from keys and
+// the microphone, held keys, the run controls and the end of a run.
+#include <gtest/gtest.h>
+
+#include "practice/lauf_werkzeuge.h"
+#include "practice/tipp_eingabe.h"
+#include "practice_fixture.h"
+#include "support/fake_audio_capture.h"
+
+namespace {
+
+class LaufTest : public PracticeTest {
+ protected:
+  void SetUp() override {
+    PracticeTest::SetUp();
+    takt1_ = SchreibeTakt("Takt7351001.tkt", TaktText("4|0|4", 125, 0, VierViertel()));
+    takt2_ = SchreibeTakt("Takt7351002.tkt", TaktText("4|0|4", 100, 0, {N(0, 48), N(48, 48)}));
+  }
+
+  // A practice run of a single bar, running (its automatic start passed).
+  void LaufeTakt(const std::string& name) {
+    AktModus = 4;
+    AktDatei = TaktePfad + name;
+    Mdi::StartAls(1, 0);
+    TickeBis(clock_.ms + 304);
+    ASSERT_EQ(AutoStartZeit, 0);
+  }
+
+  std::string takt1_, takt2_;
+};
+
+TEST_F(LaufTest, ASingleBarStartsWithoutInformation300msLater) {
+  AktModus = 4;
+  AktDatei = TaktePfad + takt1_;
+  const int64_t beginn = clock_.ms;
+  Mdi::StartAls(1, 0);
+  EXPECT_EQ(info_.Anzahl, 0);
+  EXPECT_EQ(AutoStartZeit, beginn + 300);
+  EXPECT_EQ(AktModus, 4);
+  EXPECT_EQ(UebungLaeuft, 1);
+  EXPECT_EQ(TaktAnzeigen, 1);
+  EXPECT_EQ(Wiedergabe, 1);
+  EXPECT_EQ(MelodieAn, 0);
+  EXPECT_EQ(StepAnzahl, 0);
+  EXPECT_EQ(ErwartungsListe.size(), 4u);
+  EXPECT_EQ(PanelHoehe, 60);
+  EXPECT_TRUE(Mdi::Panel[Mdi::PAN_SPIEL]->Visible());
+  EXPECT_FALSE(Mdi::Fortschritt->Visible());
+  // No next bar for a single bar file.
+  EXPECT_EQ(UebungsWerkzeuge(),
+            (std::vector<int>{Mdi::TOOL_STOP, Mdi::TOOL_EXIT, Mdi::TOOL_HOER, Mdi::TOOL_DRUM}));
+  EXPECT_EQ(Mdi::SliderText[Mdi::SLID_TEMPO]->Text(), "{{Speed}}");
+  EXPECT_EQ(Mdi::Slider[Mdi::SLID_TEMPO]->Minimum(), -50);
+  EXPECT_EQ(Mdi::Slider[Mdi::SLID_TEMPO]->Maximum(), 50);
+  EXPECT_EQ(Mdi::SliderAnzeige[Mdi::SLID_TEMPO]->Text(), "0%");
+
+  TickeBis(beginn + 300);
+  EXPECT_TRUE(SoundListe.empty());
+  EXPECT_TRUE(audio_.gespielt.empty());
+  TickeBis(beginn + 304);
+  EXPECT_EQ(AutoStartZeit, 0);
+  EXPECT_EQ(StartZeit, beginn + 304);
+  EXPECT_EQ(TaktStart, 0);
+  TickeBis(beginn + 308);
+  ASSERT_FALSE(audio_.gespielt.empty());  // the first beat
+}
+
+TEST_F(LaufTest, ALessonShowsItsInformationAndStartsWhenThatIsClosed) {
+  std::vector<std::pair<std::string, int>> seiten;
+  HtmlAusLektionHook = [&](const std::string& name, int breit) {
+    seiten.emplace_back(name, breit);
+    return 0;
+  };
+  AktModus = 4;
+  AktDatei = SchreibeLektion("Zwei Takte.LSN", {takt1_, takt2_});
+  Mdi::StartAls(2, 0);
+  EXPECT_EQ(seiten, (std::vector<std::pair<std::string, int>>{{"Zwei Takte.LSN", 1}}));
+  EXPECT_TRUE(info_.Sichtbar);
+  EXPECT_EQ(info_.Art, 3);
+  EXPECT_EQ(info_.Seite, ApiClass::AppPfad() + "Lektion.html");
+  EXPECT_FALSE(Mdi::Fenster->Enabled());
+  EXPECT_EQ(AktTaktDatei, takt1_);
+  EXPECT_EQ(AutoStartZeit, 0);
+  EXPECT_EQ(UebungsWerkzeuge().back(), Mdi::TOOL_NEXT);
+
+  // Nothing sounds while the information is open.
+  TickeBis(clock_.ms + 2000);
+  EXPECT_TRUE(SoundListe.empty());
+  EXPECT_TRUE(audio_.gespielt.empty());
+
+  info_.Schliessen();
+  EXPECT_TRUE(Mdi::Fenster->Enabled());
+  const int64_t zu = clock_.ms;
+  EXPECT_EQ(AutoStartZeit, zu + 300);
+  TickeBis(zu + 300);
+  EXPECT_TRUE(SoundListe.empty());
+  TickeBis(zu + 304);
+  EXPECT_EQ(StartZeit, zu + 304);
+  EXPECT_FALSE(SoundListe.empty());
+}
+
+TEST_F(LaufTest, ClosingTheInformationOutsideARunStartsNothing) {
+  for (int modus : {0, 1, 5, 7}) {
+    AktModus = modus;
+    info_.ShowAs(3, "info");
+    info_.Schliessen();
+    EXPECT_EQ(AutoStartZeit, 0) << modus;
+  }
+}
+
+TEST_F(LaufTest, AMissingOrCancelledFileGoesIdleWithoutAReport) {
+  AktModus = 4;
+  AktDatei = BenutzerPfad + "fehlt.LSN";
+  Mdi::StartAls(2, 0);
+  EXPECT_EQ(AktModus, 0);
+  EXPECT_EQ(UebungLaeuft, 0);
+  EXPECT_EQ(TaktAnzeigen, 0);
+  EXPECT_EQ(info_.Anzahl, 0);
+  EXPECT_FALSE(Mdi::Panel[Mdi::PAN_SPIEL]->Visible());
+
+  // Asking: mode 2 offers lessons only, mode 1 lessons and bars; a bar proposal is dropped.
+  AktModus = 4;
+  AktDatei = TaktePfad + takt1_;
+  Mdi::StartAls(2, 1);
+  AktModus = 4;
+  Mdi::StartAls(1, 1);
+  ASSERT_EQ(dialog_.fragen.size(), 2u);
+  EXPECT_EQ(dialog_.fragen[0].pfad, BenutzerPfad);
+  EXPECT_EQ(dialog_.fragen[0].filter.find("TKT"), std::string::npos);
+  EXPECT_NE(dialog_.fragen[1].filter.find("TKT"), std::string::npos);
+  EXPECT_EQ(AktModus, 0);
+  EXPECT_EQ(info_.Anzahl, 0);
+
+  // The answer of the dialog is what starts.
+  dialog_.antworten = {TaktePfad + takt1_};
+  AktModus = 4;
+  Mdi::StartAls(1, 1);
+  EXPECT_EQ(AktModus, 4);
+  EXPECT_EQ(AktTaktDatei, takt1_);
+}
+
+TEST_F(LaufTest, TheTempoSliderActsOnceAfter200msAndTheBarRestarts300msLater) {
+  LaufeTakt(takt2_);  // tempo 100
+  const int64_t a = clock_.ms;
+  TempoReglerBewegt(10);
+  clock_.ms = a + 50;
+  TempoReglerBewegt(30);
+  clock_.ms = a + 100;
+  TempoReglerBewegt(20);
+  EXPECT_EQ(Mdi::Slider[Mdi::SLID_TEMPO]->Value(), 20);
+  EXPECT_EQ(Mdi::SliderAnzeige[Mdi::SLID_TEMPO]->Text(), "20%");
+  const int64_t start = StartZeit;
+  TickeBis(a + 300);
+  EXPECT_EQ(IniClass::Value("", "MIDI", "TempoFaktor"), 0);  // not yet
+  EXPECT_EQ(TaktMs, 2400);
+  TickeBis(a + 304);
+  EXPECT_EQ(IniClass::Value("", "MIDI", "TempoFaktor"), 20);
+  EXPECT_FLOAT_EQ(TempoMultiplikator, 0.8f);
+  EXPECT_FLOAT_EQ(MsProTick, 20.0f);
+  EXPECT_FLOAT_EQ(MsProSchlag, 480.0f);
+  EXPECT_EQ(TaktMs, 1920);
+  EXPECT_EQ(AutoStartZeit, a + 604);
+  EXPECT_EQ(StartZeit, start);  // the bar plays on until then
+  TickeBis(a + 604);
+  EXPECT_EQ(StartZeit, start);
+  TickeBis(a + 608);
+  EXPECT_EQ(StartZeit, a + 608);  // from its beginning at the new speed
+  // Applied once: nothing is pending any more.
+  TickeBis(a + 2000);
+  EXPECT_EQ(StartZeit, a + 608);
+  EXPECT_EQ(SliderNummer, -1);
+}
+
+TEST_F(LaufTest, TheAdjustmentRunMeasuresAndStoresTheCorrection) {
+  Setze("MIDI", "msec", "60");
+  Mdi::StartAls(0, 0);
+  EXPECT_EQ(Justiermodus, 1);
+  EXPECT_EQ(AktModus, 4);
+  EXPECT_EQ(AktDatei, DatenPfad + "Takt0000999.tkt");
+  EXPECT_EQ(AktTaktDatei, "Takt0000999.tkt");
+  EXPECT_EQ(ErwartungsListe.size(), 8u);
+  EXPECT_EQ(TastaturTonAn, 0);
+  EXPECT_EQ(info_.Anzahl, 0);
+  EXPECT_GT(AutoStartZeit, 0);
+  EXPECT_EQ(Mdi::SliderText[Mdi::SLID_TEMPO]->Text(), "{{Adjustment}} msec");
+  EXPECT_EQ(Mdi::Slider[Mdi::SLID_TEMPO]->Minimum(), 0);
+  EXPECT_EQ(Mdi::Slider[Mdi::SLID_TEMPO]->Maximum(), 250);
+  EXPECT_EQ(Mdi::Slider[Mdi::SLID_TEMPO]->Value(), 190);
+  EXPECT_EQ(Mdi::SliderAnzeige[Mdi::SLID_TEMPO]->Text(), "60");
+  TickeBis(clock_.ms + 304);
+
+  // A late tap marks nothing forgotten here; the marks are thin red bars.
+  clock_.ms = StartZeit + 3000;  // near the fifth quarter, less the 60 ms correction
+  TippEingabe('1', 1);
+  TippEingabe('1', 0);
+  ASSERT_EQ(SchussListe.size(), 1u);
+  EXPECT_EQ(SchussListe.front().Typ, 0);
+
+  // The slider moves the correction: it acts 200 ms later, on the next tap.
+  TempoReglerBewegt(200);
+  EXPECT_EQ(Mdi::SliderAnzeige[Mdi::SLID_TEMPO]->Text(), "50");
+  TickeBis(clock_.ms + 204);
+  EXPECT_EQ(msec, 50);
+  EXPECT_EQ(IniClass::Value("", "MIDI", "msec"), 50);
+  EXPECT_EQ(AutoStartZeit, 0);  // the bar does not restart for it
+
+  // Ended at position 190: 60 is stored, and there is no report.
+  TempoReglerBewegt(190);
+  Mdi::StartAls(4, 1);
+  EXPECT_EQ(IniClass::Value("", "MIDI", "msec"), 60);
+  EXPECT_EQ(info_.Anzahl, 0);
+  EXPECT_EQ(Justiermodus, 0);
+  EXPECT_EQ(AktModus, 0);
+  EXPECT_EQ(SliderNummer, -1);  // the pending change went with the run
+}
+
+TEST_F(LaufTest, KeysChooseTheSystemAndOnlyARunRecordsThem) {
+  Setze("MIDI", "TastaturTonAn", "1");
+  LaufTakt(TaktText("4|0|4", 125, 1, {N(0, 48), N(48, 48), N(0, 48, 2), N(48, 48, 2)}));
+  LeseMetronomEinstellungen();
+  SoundListe.clear();
+  StartZeit = clock_.ms;
+  struct Fall {
+    int key, system;
+  };
+  for (const Fall& f : {Fall{'7', 0}, Fall{'2', 1}, Fall{'A', 0}, Fall{'6', 0}, Fall{99, 0}}) {
+    SchussTyp::ResetListe();
+    ErwartungsListe.clear();
+    SaveTyp::NimmTakt();
+    TippEingabe(f.key, 1);
+    ASSERT_EQ(SchussListe.size(), 1u) << f.key;
+    EXPECT_EQ(SchussListe.front().System, f.system) << f.key;
+    EXPECT_EQ(SchussListe.front().Farbe, 0) << f.key;
+    EXPECT_EQ(SoundListe.back().Ton, TastenTon(f.key)) << f.key;
+    EXPECT_EQ(SoundListe.back().Volume, 120) << f.key;
+    EXPECT_EQ(SoundListe.back().Kanal, MidiKanal) << f.key;
+    TippEingabe(f.key, 0);
+    for (int g : GehalteneTaste) EXPECT_EQ(g, 0) << f.key;
+  }
+  UebungLaeuft = 0;
+  TippEingabe('7', 1);
+  EXPECT_EQ(SchussListe.size(), 1u);
+}
+
+TEST_F(LaufTest, TheToneOfEachKey) {
+  struct Fall {
+    int key, ton;
+  };
+  for (const Fall& f : {Fall{'1', 48}, Fall{'3', 52}, Fall{'5', 55}, Fall{'6', 60}, Fall{'7', 62},
+                        Fall{'9', 65}, Fall{58, 67}, Fall{'0', 67}, Fall{'A', 77}, Fall{99, 77}}) {
+    EXPECT_EQ(TastenTon(f.key), f.ton) << f.key;
+  }
+}
+
+TEST_F(LaufTest, HeldKeysStretchTheirTapEvery50ms) {
+  Setze("MIDI", "NotenLang", "1");
+  LaufeTakt(takt2_);  // two half notes, 25 ms per tick
+  ASSERT_EQ(LangModus, 2);
+  clock_.ms = StartZeit + 2400 * 3;  // the start of a pass
+  TippEingabe('1', 1);
+  const SchussTyp& schuss = SchussListe.back();
+  EXPECT_EQ(schuss.Typ, 2);
+  TimerTakt();
+  const int erstes = schuss.Ende;
+  clock_.ms += 40;
+  TimerTakt();
+  EXPECT_EQ(schuss.Ende, erstes);  // not yet 50 ms
+  clock_.ms += 20;
+  TimerTakt();
+  EXPECT_EQ(schuss.Ende, PosTyp::GetXPos(2) - schuss.X);
+  EXPECT_GT(schuss.Ende, erstes);
+  TippEingabe('1', 0);
+  clock_.ms += 300;
+  TimerTakt();
+  EXPECT_EQ(schuss.Ende, PosTyp::GetXPos(2) - schuss.X);
+}
+
+TEST_F(LaufTest, MicrophoneTapsCountFromTheMomentTheSignalCrossed) {
+  FakeAudioCapture mikrofon;
+  SetzeAudioAufnahme(&mikrofon);
+  InstalliereTimerTakt();
+  LaufeTakt(takt1_);
+  ASSERT_EQ(AudioEingangOeffnen(), 1);
+  MikrofonAn = 1;
+  AudioAufnahmeStarten();
+  clock_.ms = StartZeit + 1920 + 560;  // the poll comes 80 ms after the second beat...
+  mikrofon.Capture(551, 128);
+  mikrofon.Capture(551, 250);  // ...whose sound began 49 ms before the poll
+  RufeTaktHook();
+  ASSERT_EQ(SchussListe.size(), 2u);        // the tap and the forgotten first beat
+  EXPECT_EQ(SchussListe.front().Zeit, 26);  // (511 + 10) / 20
+  EXPECT_EQ(SchussListe.front().Farbe, 1);
+  EXPECT_EQ(SchussListe.back().Typ, 1);
+  MikrofonAn = 0;
+  SetzeAudioAufnahme(nullptr);
+}
+
+TEST_F(LaufTest, TheRunControls) {
+  AktModus = 4;
+  AktDatei = SchreibeLektion("Zwei Takte.LSN", {takt1_, takt2_});
+  Mdi::StartAls(2, 0);
+  info_.Schliessen();
+  TickeBis(clock_.ms + 304);
+
+  EXPECT_EQ(LaufWerkzeug(Mdi::TOOL_HOER), 1);
+  EXPECT_EQ(MelodieAn, 1);
+  EXPECT_TRUE(Mdi::Werkzeug[Mdi::TOOL_HOER]->Pressed());
+  LaufWerkzeug(Mdi::TOOL_HOER);
+  EXPECT_EQ(MelodieAn, 0);
+  EXPECT_FALSE(Mdi::Werkzeug[Mdi::TOOL_HOER]->Pressed());
+  LaufWerkzeug(Mdi::TOOL_DRUM);
+  EXPECT_EQ(DrumsAn, 1);
+  EXPECT_TRUE(Mdi::Werkzeug[Mdi::TOOL_DRUM]->Pressed());
+  LaufWerkzeug(Mdi::TOOL_DRUM);
+
+  // The metronome goes practically silent and comes back at its set volume.
+  ASSERT_EQ(MetronomVolume, 90);
+  LaufWerkzeug(Mdi::TOOL_METRO);
+  EXPECT_EQ(MetronomVolume, 1);
+  EXPECT_FALSE(Mdi::Werkzeug[Mdi::TOOL_METRO]->Pressed());
+  LaufWerkzeug(Mdi::TOOL_METRO);
+  EXPECT_EQ(MetronomVolume, 90);
+  EXPECT_TRUE(Mdi::Werkzeug[Mdi::TOOL_METRO]->Pressed());
+
+  // Stop silences the bar; taps still count. Play brings the clicks back.
+  LaufWerkzeug(Mdi::TOOL_STOP);
+  EXPECT_EQ(Wiedergabe, 0);
+  EXPECT_TRUE(SoundListe.empty());
+  clock_.ms = StartZeit + 10;
+  TippEingabe('1', 1);
+  EXPECT_EQ(SchussListe.size(), 1u);
+  LaufWerkzeug(Mdi::TOOL_PLAY);
+  EXPECT_EQ(Wiedergabe, 1);
+  EXPECT_FALSE(SoundListe.empty());
+
+  // Next: another bar of the lesson, from its beginning, without the old hits.
+  LaufWerkzeug(Mdi::TOOL_NEXT);
+  EXPECT_EQ(AktTaktDatei, takt2_);
+  EXPECT_TRUE(SchussListe.empty());
+  EXPECT_EQ(ErwartungsListe.size(), 2u);
+  EXPECT_EQ(StartZeit, clock_.ms);
+
+  EXPECT_EQ(LaufWerkzeug(Mdi::TOOL_PARA), 0);  // not a run control
+  LaufWerkzeug(Mdi::TOOL_EXIT);
+  EXPECT_EQ(AktModus, 0);
+  EXPECT_EQ(info_.Art, 2);  // the report
+}
+
+TEST_F(LaufTest, MidiIsPolledOnlyFromTheStartOfARunWithMidiInput) {
+  Setze("MIDI", "SignalIn", "1");
+  AktModus = 4;
+  AktDatei = TaktePfad + takt1_;
+  Mdi::StartAls(1, 0);
+  EXPECT_EQ(MidiEmpfang, 0);
+  TickeBis(clock_.ms + 304);
+  EXPECT_EQ(MidiEmpfang, 1);
+  Mdi::StartAls(4, 1);
+  EXPECT_EQ(MidiEmpfang, 0);
+
+  Setze("MIDI", "SignalIn", "2");  // the microphone
+  AktModus = 4;
+  Mdi::StartAls(1, 0);
+  TickeBis(clock_.ms + 304);
+  EXPECT_EQ(MidiEmpfang, 0);
+}
+
+TEST_F(LaufTest, EndingTheRunGoesIdleAndNothingStartsAfterwards) {
+  AktModus = 4;
+  AktDatei = TaktePfad + takt1_;
+  Mdi::StartAls(1, 0);    // its start is still pending...
+  TempoReglerBewegt(10);  // ...and so is a tempo change
+  Mdi::StartAls(4, 1);
+  EXPECT_EQ(AktModus, 0);
+  EXPECT_EQ(UebungLaeuft, 0);
+  EXPECT_EQ(TaktAnzeigen, 0);
+  EXPECT_EQ(Wiedergabe, 1);
+  EXPECT_EQ(info_.Art, 2);
+  for (int p : {Mdi::PAN_EDIT, Mdi::PAN_SPIEL, Mdi::PAN_DRUM, Mdi::PAN_PDF, Mdi::PAN_LESSON}) {
+    EXPECT_FALSE(Mdi::Panel[p]->Visible()) << p;
+  }
+  for (int s : {Mdi::SLID_SUCH_QUELLE, Mdi::SLID_SUCH_ZIEL, Mdi::SLID_SUCH_PDF}) {
+    EXPECT_FALSE(Mdi::Slider[s]->Visible()) << s;
+  }
+  TickeBis(clock_.ms + 1000);
+  EXPECT_TRUE(SoundListe.empty());
+  EXPECT_TRUE(audio_.gespielt.empty());
+  EXPECT_EQ(IniClass::Value("", "MIDI", "TempoFaktor"), 0);
+}
+
+TEST_F(LaufTest, TheOtherModesSwitchTheirFlagsAndPanels) {
+  struct Fall {
+    int modus, aktModus, panel, panelHoehe, wiedergabe;
+  };
+  int layouts = 0, hooks = 0;
+  ModusHooks.LayoutAnpassen = [&] { ++layouts; };
+  ModusHooks.EditorStart = [&] { ++hooks; };
+  ModusHooks.DrumEditorStart = [&] { ++hooks; };
+  ModusHooks.SucheStart = [&] { ++hooks; };
+  for (const Fall& f : {Fall{3, 1, Mdi::PAN_EDIT, 170, 0}, Fall{10, 10, Mdi::PAN_DRUM, 100, 1},
+                        Fall{11, 11, Mdi::PAN_LESSON, 140, 1}}) {
+    Mdi::StartAls(4, 1);
+    const int vorher = layouts;
+    Mdi::StartAls(f.modus, 1);
+    EXPECT_EQ(AktModus, f.aktModus) << f.modus;
+    EXPECT_TRUE(Mdi::Panel[f.panel]->Visible()) << f.modus;
+    EXPECT_EQ(PanelHoehe, f.panelHoehe) << f.modus;
+    EXPECT_EQ(TaktAnzeigen, 1) << f.modus;
+    EXPECT_EQ(Wiedergabe, f.wiedergabe) << f.modus;
+    EXPECT_EQ(UebungLaeuft, 0) << f.modus;
+    EXPECT_EQ(layouts, vorher + 1) << f.modus;
+  }
+  EXPECT_EQ(hooks, 3);
+  EXPECT_TRUE(Mdi::Slider[Mdi::SLID_SUCH_QUELLE]->Visible());
+  EXPECT_EQ(DrumsAn, 1);  // the drum editor switched the drums on
+
+  // The score view asks for a lesson; cancelled, it stays without one.
+  std::string geladen = "-";
+  ModusHooks.PartiturLaden = [&](const std::string& l) { geladen = l; };
+  Mdi::StartAls(7, 1);
+  EXPECT_EQ(AktModus, 7);
+  EXPECT_TRUE(Mdi::Panel[Mdi::PAN_PDF]->Visible());
+  EXPECT_EQ(geladen, "-");
+  const std::string lektion = SchreibeLektion("Eine.LSN", {takt1_});
+  dialog_.antworten = {lektion};
+  Mdi::StartAls(7, 1);
+  EXPECT_EQ(geladen, lektion);
+
+  // Leaving any of these shows no report.
+  Mdi::StartAls(4, 1);
+  EXPECT_EQ(info_.Anzahl, 0);
+}
+
+}  // namespace

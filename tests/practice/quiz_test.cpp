@@ -1,0 +1,217 @@
+// The four-bar quiz: starting it from a lesson, the rounds and their pictures, answers,
+// points and wrong clicks, the clock, the field layout of both window sizes, the files it
+// refuses, and its report.
+#include <gtest/gtest.h>
+
+#include "practice_fixture.h"
+
+namespace {
+
+class QuizTest : public PracticeTest {
+ protected:
+  void SetUp() override {
+    PracticeTest::SetUp();
+    lektion_ = SchreibeLektion(
+        "Hoeren.LSN", {SchreibeTakt("Takt7351001.tkt", TaktText("4|0|4", 100, 0, VierViertel())),
+                       SchreibeTakt("Takt7351002.tkt", TaktText("4|0|4", 100, 0, {N(0, 48), N(48, 48)})),
+                       SchreibeTakt("Takt7351003.tkt", TaktText("4|0|3", 100, 0, {N(0, 24), N(24, 48)})),
+                       SchreibeTakt("Takt7351004.tkt", TaktText("4|0|4", 100, 0, {N(0, 96)}))});
+  }
+
+  // Starts the quiz the way the lesson browser does; the fields are filled in the order
+  // 1, 2, 3, 0, so field 0 holds the played bar.
+  void Starten() {
+    zufall_.values = {0, 0, 0};
+    AktModus = 5;
+    AktDatei = lektion_;
+    Mdi::StartAls(2, 0);
+  }
+
+  static void KlickeIn(int feld) {
+    const QuizFeld f = QuizFeldLage(feld);
+    QuizKlick(f.x + 100, f.y + 100);
+  }
+
+  std::string lektion_;
+};
+
+TEST_F(QuizTest, AStartedQuizShowsFourBarsAndPlaysTheLastOneTaken) {
+  Starten();
+  EXPECT_EQ(AktModus, 5);
+  EXPECT_EQ(info_.Name, "Lektion");  // the lesson's information first
+  EXPECT_EQ(UebungLaeuft, 0);        // taps are not rated
+  EXPECT_EQ(ErwartungenAn, 0);
+  EXPECT_TRUE(ErwartungsListe.empty());
+  EXPECT_EQ(RichtigesFeld, 0);
+  EXPECT_EQ(AktTaktDatei, "Takt7351004.tkt");
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(QuizFarben[i], 8) << i;
+    EXPECT_FALSE(QuizBilder[i].Empty()) << i;
+  }
+  // Field 1 shows the first bar, field 3 the three-four bar: a shorter picture.
+  EXPECT_LT(QuizBilder[3].Width(), QuizBilder[1].Width());
+  EXPECT_FLOAT_EQ(Massstab, 10);  // the scale comes back, the sizes stay those of scale 4
+  EXPECT_EQ(BildBreite, 420);
+  EXPECT_EQ(Wiedergabe, 1);
+  EXPECT_EQ(MelodieAn, 1);
+  EXPECT_FALSE(SoundListe.empty());
+  EXPECT_EQ(QuizStartZeit, clock_.ms);
+  EXPECT_TRUE(Mdi::Fortschritt->Visible());
+  EXPECT_EQ(QuizWerkzeuge(), (std::vector<int>{Mdi::TOOL_EXIT, Mdi::TOOL_METRO, Mdi::TOOL_DRUM}));
+  EXPECT_TRUE(Mdi::Werkzeug[Mdi::TOOL_METRO]->Pressed());
+}
+
+TEST_F(QuizTest, AQuickRightAnswerEarnsMoreAndTheNextRoundFollowsASecondLater) {
+  Starten();
+  clock_.ms += 2000;
+  KlickeIn(0);
+  EXPECT_EQ(QuizFarben[0], 9);
+  EXPECT_EQ(RundenPunkte, 81);  // r = 900
+  EXPECT_EQ(ProzentSumme, 81);
+  EXPECT_EQ(TaktAnzahl, 1);
+  EXPECT_EQ(GesamtProzent, 28);  // (81 + 10) div 11 + 20
+  EXPECT_EQ(Mdi::ProzentLinks->Text(), "101%");
+  EXPECT_EQ(Mdi::ProzentRechts->Text(), "028%");
+  EXPECT_EQ(QuizDauer, 3000);
+  EXPECT_FALSE(Mdi::Fortschritt->Visible());
+  EXPECT_TRUE(SoundListe.empty());
+
+  // The solved field clicked again counts as a wrong click.
+  KlickeIn(0);
+  EXPECT_EQ(QuizFarben[0], 7);
+  EXPECT_EQ(QuizDauer, 2000);
+  EXPECT_EQ(TaktAnzahl, 1);
+
+  // The round is over: the tick starts the next one.
+  const int64_t start = QuizStartZeit;
+  clock_.ms += 1;
+  TimerTakt();
+  EXPECT_EQ(QuizStartZeit, clock_.ms);
+  EXPECT_GT(QuizStartZeit, start);
+  EXPECT_EQ(QuizFarben[0], 8);
+  EXPECT_EQ(QuizDauer, kQuizRundeMs);
+}
+
+TEST_F(QuizTest, WrongClicksCutTheTimeOncePerField) {
+  Starten();
+  KlickeIn(1);
+  EXPECT_EQ(QuizDauer, 13332);
+  KlickeIn(1);  // the same field again
+  EXPECT_EQ(QuizDauer, 13332);
+  KlickeIn(2);
+  EXPECT_EQ(QuizDauer, 8888);
+  EXPECT_EQ(QuizFarben[1], 7);
+  EXPECT_EQ(QuizFarben[2], 7);
+  EXPECT_EQ(TaktAnzahl, 0);
+  // A click in the gap between two fields or in the margin does nothing.
+  for (const auto& [x, y] :
+       {std::pair{508, 100}, std::pair{2, 100}, std::pair{200, 205}, std::pair{1015, 300}}) {
+    QuizKlick(x, y);
+  }
+  EXPECT_EQ(QuizDauer, 8888);
+  EXPECT_EQ(QuizFarben[0], 8);
+  EXPECT_EQ(QuizFarben[3], 8);
+}
+
+TEST_F(QuizTest, TheClockShowsTheTimeLeftAndEndsTheRound) {
+  Starten();
+  clock_.ms += 5000;
+  TimerTakt();
+  EXPECT_EQ(HeadlessFabrik::Info(Mdi::Fortschritt)->Progress(), 75);
+  const int64_t start = QuizStartZeit;
+  clock_.ms = start + 20000;
+  TimerTakt();
+  EXPECT_EQ(QuizStartZeit, start);  // not yet over
+  clock_.ms = start + 20001;
+  TimerTakt();
+  EXPECT_EQ(QuizStartZeit, start + 20001);
+}
+
+TEST_F(QuizTest, FieldsForBothWindowSizes) {
+  struct Fall {
+    int breite, hoehe;
+    QuizFeld felder[4];
+  };
+  const Fall faelle[] = {
+      {990, 440, {{4, 5, 503, 200}, {509, 5, 503, 200}, {4, 205, 503, 200}, {509, 205, 503, 200}}},
+      {1200, 600, {{50, 40, 525, 200}, {600, 40, 525, 200}, {50, 290, 525, 200}, {600, 290, 525, 200}}},
+      {1149, 549, {{4, 5, 503, 200}, {509, 5, 503, 200}, {4, 205, 503, 200}, {509, 205, 503, 200}}},
+      {1150, 550, {{50, 40, 525, 200}, {600, 40, 525, 200}, {50, 290, 525, 200}, {600, 290, 525, 200}}},
+  };
+  for (const Fall& f : faelle) {
+    HeadlessFabrik::Info(Mdi::Fenster)->Ort.w = f.breite;
+    FensterHoehe = f.hoehe;
+    for (int i = 0; i < 4; ++i) {
+      const QuizFeld q = QuizFeldLage(i);
+      EXPECT_EQ(q.x, f.felder[i].x) << f.breite << " " << i;
+      EXPECT_EQ(q.y, f.felder[i].y) << f.breite << " " << i;
+      EXPECT_EQ(q.w, f.felder[i].w) << f.breite << " " << i;
+      // A click hits a field only strictly inside it.
+      EXPECT_EQ(QuizFeldBei(q.x + 1, q.y + 1), i);
+      EXPECT_EQ(QuizFeldBei(q.x + q.w - 1, q.y + 199), i);
+      EXPECT_EQ(QuizFeldBei(q.x, q.y + 100), 4);
+      EXPECT_EQ(QuizFeldBei(q.x + q.w, q.y + 100), 4);
+    }
+  }
+  FensterHoehe = 0;
+}
+
+TEST_F(QuizTest, TheFieldsAreDrawnInTheirColoursWithTheirBars) {
+  Starten();
+  QuizFarben[2] = 9;
+  QuizFarben[3] = 7;
+  MaleQuiz();
+  const QuizFeld f2 = QuizFeldLage(2), f3 = QuizFeldLage(3);
+  EXPECT_EQ(leinwand_.Pixel(f2.x + 8, f2.y + 8), (platform::Rgba{100, 255, 100, 255}));
+  EXPECT_EQ(leinwand_.Pixel(f3.x + 8, f3.y + 8), (platform::Rgba{255, 100, 100, 255}));
+  EXPECT_EQ(leinwand_.Pixel(f2.x, f2.y + 50), (platform::Rgba{255, 255, 255, 255}));     // light edge
+  EXPECT_EQ(leinwand_.Pixel(f2.x + 2, f2.y + 2), (platform::Rgba{212, 208, 200, 255}));  // face
+  // The notes of the bar lie on the field's colour: dark pixels inside, the colour around.
+  int dunkel = 0;
+  for (int y = f2.y + 4; y < f2.y + 194; ++y) {
+    for (int x = f2.x + 5; x < f2.x + 497; ++x) dunkel += leinwand_.Pixel(x, y).g < 60;
+  }
+  EXPECT_GT(dunkel, 100);
+}
+
+TEST_F(QuizTest, TheAutomaticLessonsAndFilesThatAreNoLessonAreRefused) {
+  for (const char* name : {"New.LSNA", "Last5.LSNA"}) {
+    WriteText(BenutzerPfad + name, "[General]\r\nSteps=0\r\n");
+    AktModus = 5;
+    AktDatei = BenutzerPfad + name;
+    Mdi::StartAls(2, 0);
+    EXPECT_EQ(AktModus, 0) << name;
+    EXPECT_EQ(info_.Anzahl, 0) << name;  // neither lesson information nor a report
+  }
+  // Another automatic lesson, or a bar: back to idle with a message, never a quiz.
+  for (const char* name : {"Search.LSNA", "Takte/Takt7351001.tkt"}) {
+    WriteText(BenutzerPfad + "Search.LSNA", "[General]\r\nSteps=0\r\n");
+    SetzeStatusText("");
+    AktModus = 5;
+    AktDatei = BenutzerPfad + name;
+    Mdi::StartAls(2, 0);
+    EXPECT_EQ(AktModus, 0) << name;
+    EXPECT_EQ(UebungLaeuft, 0) << name;
+    EXPECT_EQ(StatusText(), Lokalisiere("{{Hear rhythms}}: {{Load exercise}} (*.LSN)")) << name;
+    EXPECT_FALSE(Mdi::Panel[Mdi::PAN_SPIEL]->Visible()) << name;
+  }
+}
+
+TEST_F(QuizTest, TheReportOfAQuizShowsItsOwnTotals) {
+  Starten();
+  info_.Schliessen();
+  clock_.ms += 2000;
+  KlickeIn(0);
+  Mdi::StartAls(4, 1);
+  EXPECT_EQ(info_.Art, 2);
+  const std::string seite = ReadText(ApiClass::AppPfad() + "Bewertung.html");
+  EXPECT_NE(seite.find("Lektion: Hoeren."), std::string::npos);
+  EXPECT_NE(seite.find("erarbeitete Takte: 1<"), std::string::npos);
+  EXPECT_NE(seite.find("erreichte Leistung: 28%"), std::string::npos);
+  EXPECT_NE(seite.find("Bewertung: Mangelhaft"), std::string::npos);
+  EXPECT_EQ(AktModus, 0);
+  EXPECT_EQ(TaktAnzahl, 0);
+  EXPECT_EQ(ProzentSumme, 0);
+}
+
+}  // namespace
