@@ -1,6 +1,8 @@
 // Creates the user's folders and copies the shipped default files and lessons into them.
 #include "core/kopiere.h"
 
+#include <algorithm>
+
 #include "core/api_class.h"
 #include "core/ini_class.h"
 #include "core/localization.h"
@@ -87,5 +89,8 @@ std::vector<std::string> DateienMitEndung(const std::string& ordner, const std::
     const std::string eigene = punkt == std::string::npos ? std::string() : name.substr(punkt + 1);
     if (punkt != std::string::npos && text::ToUpper(eigene) == gesucht) namen.push_back(name);
   }
+  // Linux hands out a folder's entries in no useful order; sorted by name, the numbered
+  // standard lessons come in their numbered order.
+  std::sort(namen.begin(), namen.end());
   return namen;
 }

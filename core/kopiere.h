@@ -22,6 +22,6 @@ int KopiereUebungen(std::vector<std::string>* fehlgeschlagen = nullptr);
 // EinstellungsPfad + name. 1 on success, 0 when it could not be copied.
 int KopiereSprachDatei(const std::string& name);
 
-// The names in the folder (directory order) that do not begin with "." and whose
+// The names in the folder (sorted by name) that do not begin with "." and whose
 // extension equals `endung` without regard to letter case ("LSN" or ".LSN").
 std::vector<std::string> DateienMitEndung(const std::string& ordner, const std::string& endung);
