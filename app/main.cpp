@@ -6,6 +6,7 @@
 #include "app/check_command.h"
 #include "app/play_command.h"
 #include "app/render_command.h"
+#include "app/screenshot_command.h"
 #include "core/api_class.h"
 #include "core/startup.h"
 #include "ui/main_window.h"
@@ -24,7 +25,10 @@ void PrintHelp() {
             << "  render BAR OUT.png [--scale N] [--counting 0|1] [--elements FILE]\n"
             << "                   paint a bar (file or built-in name) into a PNG picture\n"
             << "  play BAR [--passes N] [--melody] [--drums FILE.drm] [--tempo T]\n"
-            << "                   play a bar with metronome (melody, drums) and exit\n";
+            << "                   play a bar with metronome (melody, drums) and exit\n"
+            << "  screenshot OUT.png [--open FILE] [--wait MS]\n"
+            << "                   start without a display, open a lesson or bar, save a picture\n"
+            << "                   of the main window\n";
 }
 
 }  // namespace
@@ -43,6 +47,7 @@ int main(int argc, char** argv) {
     if (arg == "check") return RunCheckCommand(argc, argv);
     if (arg == "render") return RunRenderCommand(argc, argv);
     if (arg == "play") return RunPlayCommand(argc, argv);
+    if (arg == "screenshot") return RunScreenshotCommand(argc, argv);
     std::cerr << "tappwerk: unknown argument '" << arg << "' (try --help)\n";
     return 2;
   }

@@ -35,6 +35,8 @@ enum class KnopfArt {
   kDruck,       // push button
   kUmschalter,  // stays pressed until pressed again
   kRadio,       // push-like radio button: one of its siblings is pressed
+  kStandard,    // push button that the Enter key presses (a small window's default)
+  kOption,      // round radio button with its text beside it: one of its siblings is chosen
 };
 
 enum class SchieberArt {
@@ -42,6 +44,20 @@ enum class SchieberArt {
   kSpur,        // horizontal track bar
   kRollbalken,  // scroll bar
 };
+
+// The HTML view of a gadget made by GadgetFabrik::HtmlAnsicht: shows a local HTML file with
+// its pictures and style sheet, found relative to the page's folder.
+class HtmlAnzeige {
+ public:
+  virtual ~HtmlAnzeige() = default;
+  // Goes to the page; false (the page shown so far stays) when it cannot be read.
+  virtual bool GeheZu(const std::string& pfad) = 0;
+  // The path of the page shown; "" before the first one.
+  virtual std::string Seite() const = 0;
+};
+
+// The HTML view behind a gadget; nullptr for any other gadget.
+inline HtmlAnzeige* AlsHtml(Gadget* gadget) { return dynamic_cast<HtmlAnzeige*>(gadget); }
 
 // Font kinds: 1 the system's dialog font, 3 the Arial family.
 struct Schrift {
@@ -58,6 +74,15 @@ class GadgetFabrik {
   // desktop, whose client area has the given size.
   virtual Gadget* Fenster(const std::string& titel, int innenBreite, int innenHoehe) = 0;
   virtual int InnenBreite(Gadget* fenster) = 0;
+  virtual int InnenHoehe(Gadget* fenster) = 0;
+  // Position and size of a window as a whole (menu, tool and status bars included), and
+  // resizing it as a whole, keeping its position.
+  virtual Platz Aussen(Gadget* fenster) = 0;
+  virtual void SetzeAussenGroesse(Gadget* fenster, int breite, int hoehe) = 0;
+  // Moves and sizes a gadget in its parent's client area.
+  virtual void SetzeOrt(Gadget* gadget, Platz platz) = 0;
+  // Gives a gadget the keyboard focus (key presses still reach the window's event).
+  virtual void Fokus(Gadget* gadget) = 0;
 
   // A menu in the window's menu bar (parent = the window) or a sub-menu (parent = a menu).
   virtual Gadget* Menue(Gadget* eltern, const std::string& text) = 0;
@@ -86,6 +111,14 @@ class GadgetFabrik {
   virtual Gadget* Leinwand(Gadget* eltern, Platz platz, int anker, platform::Canvas* bild) = 0;
 
   virtual void SetzeSchrift(Gadget* gadget, const Schrift& schrift) = 0;
+
+  // A small window over `eltern` (title bar, tool-window frame, no menu), centred on it
+  // when shown, made hidden. Shown, it stays usable while `eltern` is disabled.
+  virtual Gadget* Unterfenster(Gadget* eltern, const std::string& titel, int innenBreite, int innenHoehe) = 0;
+  // A list box of text items; the user's choice is reported as kGadgetAuswahl.
+  virtual Gadget* Liste(Gadget* eltern, Platz platz) = 0;
+  // An HTML view (reached through AlsHtml).
+  virtual Gadget* HtmlAnsicht(Gadget* eltern, Platz platz, int anker = kAnkerStandard) = 0;
 };
 
 // What a gadget reports: the kinds of the toolkit's event model.
@@ -100,6 +133,8 @@ enum class EreignisArt {
   kMausAb,          // Daten = mouse button (1 left, 2 right, 3 middle); X, Y in the gadget
   kMausAuf,
   kMausBewegt,
+  kGadgetAuswahl,  // list boxes: Daten = the item the user selected
+  kProgrammEnde,   // the application is told to end (session end, the toolkit quits)
 };
 
 struct GadgetEreignis {

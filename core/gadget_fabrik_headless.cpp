@@ -1,6 +1,7 @@
 // The recording gadget factory.
 #include "core/gadget_fabrik_headless.h"
 
+#include "platform/files.h"
 #include "platform/png_image.h"
 
 std::string AufgezeichnetesGadget::Text() const {
@@ -16,7 +17,11 @@ AufgezeichnetesGadget* HeadlessFabrik::Info(Gadget* gadget) {
 
 AufgezeichnetesGadget* HeadlessFabrik::Neu(GadgetArt art, Gadget* eltern, Platz platz,
                                            const std::string& text) {
-  auto gadget = std::make_unique<AufgezeichnetesGadget>();
+  return Behalte(std::make_unique<AufgezeichnetesGadget>(), art, eltern, platz, text);
+}
+
+AufgezeichnetesGadget* HeadlessFabrik::Behalte(std::unique_ptr<AufgezeichnetesGadget> gadget, GadgetArt art,
+                                               Gadget* eltern, Platz platz, const std::string& text) {
   gadget->Art = art;
   gadget->Eltern = Info(eltern);
   gadget->Ort = platz;
@@ -32,6 +37,27 @@ Gadget* HeadlessFabrik::Fenster(const std::string& titel, int innenBreite, int i
 int HeadlessFabrik::InnenBreite(Gadget* fenster) {
   auto* info = Info(fenster);
   return info ? info->Ort.w : 0;
+}
+
+int HeadlessFabrik::InnenHoehe(Gadget* fenster) {
+  auto* info = Info(fenster);
+  return info ? info->Ort.h : 0;
+}
+
+Platz HeadlessFabrik::Aussen(Gadget* fenster) {
+  auto* info = Info(fenster);
+  return info ? info->Ort : Platz{};
+}
+
+void HeadlessFabrik::SetzeAussenGroesse(Gadget* fenster, int breite, int hoehe) {
+  if (auto* info = Info(fenster)) {
+    info->Ort.w = breite;
+    info->Ort.h = hoehe;
+  }
+}
+
+void HeadlessFabrik::SetzeOrt(Gadget* gadget, Platz platz) {
+  if (auto* info = Info(gadget)) info->Ort = platz;
 }
 
 Gadget* HeadlessFabrik::Menue(Gadget* eltern, const std::string& text) {
@@ -118,4 +144,28 @@ std::vector<AufgezeichnetesGadget*> HeadlessFabrik::Kinder(Gadget* eltern, Gadge
     if (gadget->Art == art && (!eltern || gadget->Eltern == eltern)) kinder.push_back(gadget.get());
   }
   return kinder;
+}
+
+Gadget* HeadlessFabrik::Unterfenster(Gadget* eltern, const std::string& titel, int innenBreite,
+                                     int innenHoehe) {
+  auto* gadget = Neu(GadgetArt::kUnterfenster, eltern, {0, 0, innenBreite, innenHoehe}, titel);
+  gadget->SetVisible(false);
+  return gadget;
+}
+
+Gadget* HeadlessFabrik::Liste(Gadget* eltern, Platz platz) {
+  return Neu(GadgetArt::kListe, eltern, platz, "");
+}
+
+Gadget* HeadlessFabrik::HtmlAnsicht(Gadget* eltern, Platz platz, int anker) {
+  auto* gadget = Behalte(std::make_unique<AufgezeichneteHtmlAnsicht>(), GadgetArt::kHtml, eltern, platz, "");
+  gadget->Anker = anker;
+  return gadget;
+}
+
+bool AufgezeichneteHtmlAnsicht::GeheZu(const std::string& pfad) {
+  // As the real view: a page that cannot be read leaves the one shown.
+  if (!platform::FileExists(pfad)) return false;
+  Seiten.push_back(pfad);
+  return true;
 }

@@ -23,6 +23,9 @@ enum class GadgetArt {
   kCombo,
   kFortschritt,
   kLeinwand,
+  kUnterfenster,
+  kListe,
+  kHtml,
 };
 
 class AufgezeichnetesGadget : public HeadlessGadget {
@@ -50,10 +53,25 @@ class AufgezeichnetesGadget : public HeadlessGadget {
   std::string Text() const override;
 };
 
+// The headless HTML view: takes any page that can be read and remembers where it went.
+class AufgezeichneteHtmlAnsicht : public AufgezeichnetesGadget, public HtmlAnzeige {
+ public:
+  bool GeheZu(const std::string& pfad) override;
+  std::string Seite() const override { return Seiten.empty() ? std::string() : Seiten.back(); }
+
+  std::vector<std::string> Seiten;  // every page shown, in order
+};
+
 class HeadlessFabrik : public GadgetFabrik {
  public:
   Gadget* Fenster(const std::string& titel, int innenBreite, int innenHoehe) override;
   int InnenBreite(Gadget* fenster) override;
+  // A window here has no bars: as a whole it is its client area.
+  int InnenHoehe(Gadget* fenster) override;
+  Platz Aussen(Gadget* fenster) override;
+  void SetzeAussenGroesse(Gadget* fenster, int breite, int hoehe) override;
+  void SetzeOrt(Gadget* gadget, Platz platz) override;
+  void Fokus(Gadget* gadget) override { fokus_ = gadget; }
   Gadget* Menue(Gadget* eltern, const std::string& text) override;
   Gadget* MenueEintrag(Gadget* menue, const std::string& text, int tag) override;
   void MenueTrenner(Gadget* menue) override;
@@ -69,7 +87,12 @@ class HeadlessFabrik : public GadgetFabrik {
   Gadget* Fortschritt(Gadget* eltern, Platz platz) override;
   Gadget* Leinwand(Gadget* eltern, Platz platz, int anker, platform::Canvas* bild) override;
   void SetzeSchrift(Gadget* gadget, const Schrift& schrift) override;
+  Gadget* Unterfenster(Gadget* eltern, const std::string& titel, int innenBreite, int innenHoehe) override;
+  Gadget* Liste(Gadget* eltern, Platz platz) override;
+  Gadget* HtmlAnsicht(Gadget* eltern, Platz platz, int anker) override;
 
+  // The gadget that got the keyboard focus last (nullptr: none yet).
+  Gadget* MitFokus() const { return fokus_; }
   // Every gadget in the order it was made.
   const std::vector<std::unique_ptr<AufgezeichnetesGadget>>& Alle() const { return gadgets_; }
   // The record of a gadget of this factory; nullptr for anything else.
@@ -79,5 +102,8 @@ class HeadlessFabrik : public GadgetFabrik {
 
  private:
   AufgezeichnetesGadget* Neu(GadgetArt art, Gadget* eltern, Platz platz, const std::string& text);
+  AufgezeichnetesGadget* Behalte(std::unique_ptr<AufgezeichnetesGadget> gadget, GadgetArt art, Gadget* eltern,
+                                 Platz platz, const std::string& text);
   std::vector<std::unique_ptr<AufgezeichnetesGadget>> gadgets_;
+  Gadget* fokus_ = nullptr;
 };

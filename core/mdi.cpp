@@ -84,13 +84,13 @@ void Mdi::SchalteMenu(int id, bool an) {
   Menu[id]->SetEnabled(an && MenuBereit(id));
 }
 
-// Each toolbar item stays disabled until the issue that builds its command lands and
-// switches it on here.
+// Each toolbar item stays disabled until the mode behind its command works; the issue
+// that builds a mode switches its items on here.
 bool Mdi::WerkzeugBereit(int item) {
   switch (item) {
-    // The run controls and the end of a run (practice/lauf_werkzeuge.cpp); only a mode
-    // started by Mdi::StartAls enables them.
+    // The practice run: its end, its run controls, and the lesson browser that starts it.
     case TOOL_EXIT:
+    case TOOL_NACH:
     case TOOL_PLAY:
     case TOOL_NEXT:
     case TOOL_STOP:
@@ -98,12 +98,12 @@ bool Mdi::WerkzeugBereit(int item) {
     case TOOL_METRO:
     case TOOL_DRUM:
       return true;
-    // With the command dispatch: practice from the lesson browser, loading and saving.
-    case TOOL_NACH:
+    case TOOL_VIER:  // the four-bar quiz, through the lesson browser
+      return true;
+    // Loading and saving are offered only by the bar editor, the drum editor, the score
+    // view and the bar search.
     case TOOL_LOAD:
     case TOOL_SAVE:
-      return false;
-    case TOOL_VIER:  // the four-bar quiz
       return false;
     case TOOL_DRUMS:  // the drum editor
       return false;
@@ -116,8 +116,8 @@ bool Mdi::WerkzeugBereit(int item) {
   }
 }
 
-// Each menu entry stays disabled until the issue that builds its command lands and
-// switches it on here. The menus themselves only open.
+// Each menu entry stays disabled until the mode behind its command works; the issue that
+// builds a mode switches its entries on here. The menus themselves only open.
 bool Mdi::MenuBereit(int id) {
   switch (id) {
     case MENU_FILE:
@@ -125,22 +125,25 @@ bool Mdi::MenuBereit(int id) {
     case MENU_OPTI:
     case MENU_RECENT:
       return true;
-    // The practice run (with the command dispatch): open, the automatic exercises, close,
-    // exit, the adjustment run.
+    // The practice run: open, the automatic exercises, close, exit, the adjustment run.
     case MENU_OPEN:
     case MENU_SUB_5:
     case MENU_SUB_6:
-    case MENU_SUB_7:
     case MENU_CLOSE:
     case MENU_EXIT:
     case MENU_JUST:
-      return false;
+      return true;
     // The lesson browser, which leads into practice and the quiz.
     case MENU_BROWS:
     case MENU_PLAY:
     case MENU_VIER:
-      return false;
-    case MENU_SAVE:  // saving: the bar editor, the drum editor and the bar search
+      return true;
+    case MENU_ABOUT:  // the information window
+    case MENU_HELP:
+      return true;
+    case MENU_MIKRO:  // the audio input
+      return true;
+    case MENU_SAVE:  // saving: the bar editor, the drum editor, the score and the bar search
       return false;
     case MENU_PDF:  // the PDF score
       return false;
@@ -149,31 +152,13 @@ bool Mdi::MenuBereit(int id) {
     case MENU_EDIT:  // the bar editor
       return false;
     case MENU_LESSON:  // the bar search
-      return false;
-    case MENU_ABOUT:  // the information window
-    case MENU_HELP:
+    case MENU_SUB_7:   // its lesson of preselected bars
       return false;
     case MENU_PARA:  // the settings dialog
-      return false;
-    case MENU_MIKRO:  // the audio input, switched from this menu with the dispatch
       return false;
     default:
       return false;
   }
-}
-
-void Mdi::LeerlaufAnsicht() {
-  for (int panel : {PAN_EDIT, PAN_SPIEL, PAN_DRUM, PAN_PDF, PAN_LESSON}) {
-    if (Panel[panel]) Panel[panel]->SetVisible(false);
-  }
-  for (int slider : {SLID_SUCH_QUELLE, SLID_SUCH_ZIEL, SLID_SUCH_PDF}) {
-    if (Slider[slider]) Slider[slider]->SetVisible(false);
-  }
-  DisableAllTools();
-  for (int item : {TOOL_NACH, TOOL_VIER, TOOL_DRUMS, TOOL_DRUCK, TOOL_PARA}) SchalteWerkzeug(item, true);
-  for (int id : {MENU_SAVE, MENU_CLOSE}) SchalteMenu(id, false);
-  for (int id : {MENU_FILE, MENU_START, MENU_OPTI, MENU_RECENT, MENU_OPEN, MENU_EXIT, MENU_PDF})
-    SchalteMenu(id, true);
 }
 
 void Mdi::Abbauen() {

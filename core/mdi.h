@@ -177,6 +177,21 @@ class Mdi {
   // empty one.
   static void FuelleInstrumente(const std::vector<std::string>& namen);
 
+  // Sets a slider and its value label (value + suffix). With invert > 0 the slider stands
+  // at invert - value (the correction slider). Otherwise the metre sliders also set the
+  // metre of the bar (and the drum editor's slider), and the two tempo sliders of a
+  // lesson step keep their lower one at most the upper one.
+  static void SetMySliderValue(int index, int value, int invert, const std::string& suffix);
+
+  // A command of the main menu (the entry's number); entries of modes not built yet do
+  // nothing.
+  static void MenuAction(int number);
+  // A gadget action of the main window: toolbar items, sliders, combo boxes, buttons.
+  static int Event(const GadgetEreignis& ereignis);
+  // Loading and saving by mode (File > Open, File > Save as, and their toolbar items).
+  static void AllLoadingActions();
+  static void AllSavingActions();
+
   // Releases the toggle items 9, 10, 11 and disables the toolbar items 0 ... 15.
   static void DisableAllTools();
   // Enables or disables a toolbar item or a menu entry. Enabling only takes effect for
@@ -186,10 +201,6 @@ class Mdi {
   static void SchalteMenu(int id, bool an);
   static bool WerkzeugBereit(int item);
   static bool MenuBereit(int id);
-
-  // The gadget state of the idle mode, as far as it can be shown before the practice run
-  // exists: no bottom panel and no search scroll bar.
-  static void LeerlaufAnsicht();
 
   // Forgets every gadget (the window that made them is gone) and frees the canvas.
   static void Abbauen();

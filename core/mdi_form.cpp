@@ -54,9 +54,7 @@ int Mdi::FormLoad(GadgetFabrik& f) {
   DisableAllTools();
   SchalteWerkzeug(TOOL_LOAD, true);
   SchalteWerkzeug(TOOL_PARA, true);
-  // Mdi::StartAls(4, 1) comes with the practice run; until then the window shows the
-  // idle mode's gadgets directly.
-  LeerlaufAnsicht();
+  StartAls(4, 1);
   return 0;
 }
 

@@ -54,6 +54,9 @@ void AutoStart(int64_t jetzt) {
   StartNachspielen(-1, -1, -1);
   // MIDI is polled only from a run's start, and only when it is the tap input.
   MidiEmpfang = IniClass::Value("", "MIDI", "SignalIn") == 1 ? 1 : 0;
+  // The first poll opens the input port, which needs a MIDI client; with the sound on the
+  // samples nothing has made one yet.
+  if (MidiEmpfang == 1) MIDI::StartUp();
   AutoStartZeit = 0;
 }
 

@@ -49,6 +49,7 @@ void ClientFlaeche::resizeEvent(QResizeEvent* event) {
 HauptFenster::HauptFenster(int innenBreite, int innenHoehe)
     : innen_(new ClientFlaeche(QSize(innenBreite, innenHoehe))), status_(new QLabel) {
   setCentralWidget(innen_);
+  innen_->installEventFilter(this);
   menuBar()->setNativeMenuBar(false);
   statusBar()->addWidget(status_, 1);
   statusBar()->setSizeGripEnabled(true);
@@ -87,11 +88,15 @@ void HauptFenster::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void HauptFenster::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  // The bar's scale fits the main window's client height, which the layout has set by now.
-  if (gadget_ && gadget_ == Mdi::Fenster) FensterHoehe = innen_->height();
-  MeldeEreignis({EreignisArt::kFensterGroesse, gadget_, 0, 0, 0});
+bool HauptFenster::eventFilter(QObject* objekt, QEvent* event) {
+  // The program lays the window out by its client area, which also changes when only the
+  // bars around it do (a status text of two lines, a toolbar that wraps).
+  if (objekt == innen_ && event->type() == QEvent::Resize) {
+    // The bar's scale fits the main window's client height.
+    if (gadget_ && gadget_ == Mdi::Fenster) FensterHoehe = innen_->height();
+    MeldeEreignis({EreignisArt::kFensterGroesse, gadget_, 0, 0, 0});
+  }
+  return QMainWindow::eventFilter(objekt, event);
 }
 
 void HauptFenster::keyPressEvent(QKeyEvent* event) {

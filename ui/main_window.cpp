@@ -5,14 +5,23 @@
 
 #include "core/gadget.h"
 #include "core/gadget_fabrik.h"
+#include "core/info_fenster_form.h"
+#include "core/layout_anpassen.h"
+#include "core/lektionen_browser.h"
 #include "core/localization.h"
 #include "core/mdi.h"
 #include "core/mdi_bilder.h"
 #include "core/status_line.h"
+#include "core/tmy_app.h"
 #include "notation/geometrie.h"
+#include "platform/file_dialog.h"
+#include "practice/start_als.h"
+#include "practice/timer_takt.h"
+#include "sound/audio_input.h"
 #include "ui/haupt_fenster.h"
 #include "ui/leinwand_widget.h"
 #include "ui/qt_fabrik.h"
+#include "ui/qt_file_dialog.h"
 
 namespace {
 
@@ -35,6 +44,8 @@ MainWindow::MainWindow() : fabrik_(std::make_unique<QtGadgetFabrik>()), sprache_
     }
   }
   Mdi::FormLoad(*fabrik_);
+  LektionenBrowser::FormLoad(*fabrik_);
+  InfoFenster::FormLoad(*fabrik_);
 
   // The status line moves into the window, with what it already says.
   Gadget* status = fabrik_->StatusZeile();
@@ -49,10 +60,49 @@ MainWindow::MainWindow() : fabrik_(std::make_unique<QtGadgetFabrik>()), sprache_
 
 MainWindow::~MainWindow() {
   takt_.stop();
+  if (app_) {
+    SetzeEreignisHook(nullptr);
+    SetzeZeichenHook(nullptr);
+    SetzeTaktHook(nullptr);
+    SetzeAudioTippZiel({});
+    SetzeAktivesFensterHook(nullptr);
+    SetzeProgrammEndeHook(nullptr);
+    ModusHooks.LayoutAnpassen = nullptr;
+  }
+  if (dialog_ && AktuellerFileDialog() == dialog_.get()) SetzeFileDialog(nullptr);
   SetzeStatusZeile(nullptr);
+  InfoFenster::Abbauen();
+  LektionenBrowser::Abbauen();
   Mdi::Abbauen();
   FensterHoehe = 0;
   fabrik_.reset();
+}
+
+void MainWindow::Verbinde() {
+  dialog_ = std::make_unique<QtFileDialog>();
+  SetzeFileDialog(dialog_.get());
+  InstalliereTimerTakt();
+  // The slider hook that repaints the search strips comes with the bar search.
+  ModusHooks.LayoutAnpassen = LayoutAnpassen;
+  // The window the user works in is the one Qt made active.
+  SetzeAktivesFensterHook([]() -> Gadget* {
+    const QWidget* aktiv = QApplication::activeWindow();
+    if (!aktiv) return nullptr;
+    for (Gadget* g : {Mdi::Fenster, LektionenBrowser::Fenster, InfoFenster::Fenster}) {
+      if (g && QtGadgetFabrik::WidgetVon(g) == aktiv) return g;
+    }
+    return nullptr;
+  });
+  SetzeProgrammEndeHook([] { QCoreApplication::exit(0); });
+  if (HauptFenster* fenster = Fenster()) {
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, fenster, [] {
+      MeldeEreignis({EreignisArt::kProgrammEnde, nullptr, 0, 0, 0});
+    });
+  }
+  LayoutAnpassen();
+  // Qt shows a changed menu at once; the menu bar needs no refresh.
+  app_ = std::make_unique<TMyApp>();
+  app_->Create("Tappwerk");
 }
 
 HauptFenster* MainWindow::Fenster() const { return fabrik_->ErstesFenster(); }
@@ -77,6 +127,7 @@ void MainWindow::Tick() {
 int RunMainWindow(int argc, char** argv) {
   QApplication app(argc, argv);
   MainWindow fenster;
+  fenster.Verbinde();
   fenster.Zeige();
   return app.exec();
 }

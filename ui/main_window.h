@@ -7,7 +7,9 @@
 
 class HauptFenster;
 class LeinwandWidget;
+class QtFileDialog;
 class QtGadgetFabrik;
+class TMyApp;
 
 class MainWindow {
  public:
@@ -16,6 +18,11 @@ class MainWindow {
   ~MainWindow();
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
+
+  // The last steps of the start: the Qt file dialog, TimerTakt on the tick, the first
+  // layout, and the application object that receives every event from then on. Undone
+  // when the window goes.
+  void Verbinde();
 
   // Centres the window on the screen and shows it.
   void Zeige();
@@ -33,6 +40,8 @@ class MainWindow {
   std::unique_ptr<QtGadgetFabrik> fabrik_;
   QTimer takt_;
   int sprache_ = 0;
+  std::unique_ptr<QtFileDialog> dialog_;
+  std::unique_ptr<TMyApp> app_;
 };
 
 // Starts Qt, opens the main window and runs until it is closed.

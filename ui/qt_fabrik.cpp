@@ -5,16 +5,20 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QToolBar>
 
 #include "platform/png_image.h"
 #include "ui/haupt_fenster.h"
+#include "ui/html/html_view.h"
 #include "ui/leinwand_widget.h"
+#include "ui/lektionen_browser_gadgets.h"
 #include "ui/qt_gadget.h"
 #include "ui/stepper_widget.h"
 
@@ -45,6 +49,7 @@ QtGadgetFabrik::QtGadgetFabrik() = default;
 
 QtGadgetFabrik::~QtGadgetFabrik() {
   // The widgets refer to their gadgets (events); they must go first.
+  nebenFenster_.clear();
   fenster_.clear();
   gadgets_.clear();
 }
@@ -92,6 +97,35 @@ Gadget* QtGadgetFabrik::Fenster(const std::string& titel, int innenBreite, int i
 int QtGadgetFabrik::InnenBreite(Gadget* fenster) {
   QWidget* innen = Behaelter(fenster);
   return innen ? innen->width() : 0;
+}
+
+int QtGadgetFabrik::InnenHoehe(Gadget* fenster) {
+  QWidget* innen = Behaelter(fenster);
+  return innen ? innen->height() : 0;
+}
+
+Platz QtGadgetFabrik::Aussen(Gadget* fenster) {
+  QWidget* w = WidgetVon(fenster);
+  if (!w) return {};
+  return {w->x(), w->y(), w->width(), w->height()};
+}
+
+void QtGadgetFabrik::SetzeAussenGroesse(Gadget* fenster, int breite, int hoehe) {
+  if (QWidget* w = WidgetVon(fenster)) w->resize(breite, hoehe);
+}
+
+void QtGadgetFabrik::SetzeOrt(Gadget* gadget, Platz platz) {
+  QWidget* widget = WidgetVon(gadget);
+  if (!widget) return;
+  QPoint versatz(0, 0);
+  if (auto* rahmen = qobject_cast<QFrame*>(widget->parentWidget()))
+    versatz = rahmen->contentsRect().topLeft();
+  widget->setGeometry(platz.x + versatz.x(), platz.y + versatz.y(), platz.w, platz.h);
+}
+
+void QtGadgetFabrik::Fokus(Gadget* gadget) {
+  QWidget* widget = WidgetVon(gadget);
+  if (widget && !widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
 }
 
 Gadget* QtGadgetFabrik::Menue(Gadget* eltern, const std::string& text) {
@@ -162,9 +196,18 @@ Gadget* QtGadgetFabrik::Panel(Gadget* eltern, Platz platz, Rahmen rahmen, bool m
 }
 
 Gadget* QtGadgetFabrik::Knopf(Gadget* eltern, KnopfArt art, const std::string& text, Platz platz) {
+  if (art == KnopfArt::kOption) {
+    auto* option = new QRadioButton;
+    option->setFocusPolicy(Qt::NoFocus);
+    auto* gadget = Behalte(std::make_unique<QtOptionGadget>(option));
+    Platziere(option, eltern, platz, kAnkerStandard);
+    gadget->SetText(text);
+    return gadget;
+  }
   auto* knopf = new QPushButton;
-  knopf->setCheckable(art != KnopfArt::kDruck);
+  knopf->setCheckable(art == KnopfArt::kUmschalter || art == KnopfArt::kRadio);
   knopf->setAutoExclusive(art == KnopfArt::kRadio);
+  knopf->setDefault(art == KnopfArt::kStandard);
   knopf->setFocusPolicy(Qt::NoFocus);  // keys are taps, not button presses
   auto* gadget = Behalte(std::make_unique<QtKnopfGadget>(knopf));
   Platziere(knopf, eltern, platz, kAnkerStandard);
@@ -242,6 +285,30 @@ void QtGadgetFabrik::SetzeSchrift(Gadget* gadget, const Schrift& schrift) {
   font.setPointSize(schrift.Punkte);
   font.setBold(schrift.Fett);
   widget->setFont(font);
+}
+
+Gadget* QtGadgetFabrik::Unterfenster(Gadget* eltern, const std::string& titel, int innenBreite,
+                                     int innenHoehe) {
+  nebenFenster_.push_back(std::make_unique<NebenFenster>(WidgetVon(eltern), QSize(innenBreite, innenHoehe)));
+  auto* fenster = static_cast<NebenFenster*>(nebenFenster_.back().get());
+  auto* gadget = Behalte(std::make_unique<QtNebenFensterGadget>(fenster));
+  fenster->SetzeGadget(gadget);
+  gadget->SetText(titel);
+  return gadget;
+}
+
+Gadget* QtGadgetFabrik::Liste(Gadget* eltern, Platz platz) {
+  auto* liste = new QListWidget;
+  auto* gadget = Behalte(std::make_unique<QtListeGadget>(liste));
+  Platziere(liste, eltern, platz, kAnkerStandard);
+  return gadget;
+}
+
+Gadget* QtGadgetFabrik::HtmlAnsicht(Gadget* eltern, Platz platz, int anker) {
+  auto* view = new html::HtmlView;
+  auto* gadget = Behalte(std::make_unique<QtHtmlGadget>(view));
+  Platziere(view, eltern, platz, anker);
+  return gadget;
 }
 
 void QtGadgetFabrik::Relokalisiere() {

@@ -19,6 +19,11 @@ class QtGadgetFabrik : public GadgetFabrik {
 
   Gadget* Fenster(const std::string& titel, int innenBreite, int innenHoehe) override;
   int InnenBreite(Gadget* fenster) override;
+  int InnenHoehe(Gadget* fenster) override;
+  Platz Aussen(Gadget* fenster) override;
+  void SetzeAussenGroesse(Gadget* fenster, int breite, int hoehe) override;
+  void SetzeOrt(Gadget* gadget, Platz platz) override;
+  void Fokus(Gadget* gadget) override;
   Gadget* Menue(Gadget* eltern, const std::string& text) override;
   Gadget* MenueEintrag(Gadget* menue, const std::string& text, int tag) override;
   void MenueTrenner(Gadget* menue) override;
@@ -34,6 +39,9 @@ class QtGadgetFabrik : public GadgetFabrik {
   Gadget* Fortschritt(Gadget* eltern, Platz platz) override;
   Gadget* Leinwand(Gadget* eltern, Platz platz, int anker, platform::Canvas* bild) override;
   void SetzeSchrift(Gadget* gadget, const Schrift& schrift) override;
+  Gadget* Unterfenster(Gadget* eltern, const std::string& titel, int innenBreite, int innenHoehe) override;
+  Gadget* Liste(Gadget* eltern, Platz platz) override;
+  Gadget* HtmlAnsicht(Gadget* eltern, Platz platz, int anker) override;
 
   // Shows every text again in the active language (after a change of AktSprache).
   void Relokalisiere();
@@ -54,6 +62,7 @@ class QtGadgetFabrik : public GadgetFabrik {
 
   std::vector<std::unique_ptr<QtGadget>> gadgets_;
   std::vector<std::unique_ptr<HauptFenster>> fenster_;
+  std::vector<std::unique_ptr<QWidget>> nebenFenster_;  // the small windows (no Qt parent)
   Gadget* statusZeile_ = nullptr;
   LeinwandWidget* leinwand_ = nullptr;
 };

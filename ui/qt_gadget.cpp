@@ -87,10 +87,17 @@ QtAktionGadget::QtAktionGadget(QAction* aktion, Rolle rolle, QMenu* menue)
 
 void QtAktionGadget::SetEnabled(bool enabled) {
   HeadlessGadget::SetEnabled(enabled);
+  // A menu follows the enabled state of its window (a QMenu sets its title action so when
+  // the window is disabled and enabled again); switched off as a widget of its own, it
+  // stays off whatever its window does.
+  if (menue_) menue_->setEnabled(enabled);
   if (aktion_) aktion_->setEnabled(enabled);
 }
 
-bool QtAktionGadget::Enabled() const { return aktion_ ? aktion_->isEnabled() : HeadlessGadget::Enabled(); }
+bool QtAktionGadget::Enabled() const {
+  if (menue_) return !menue_->testAttribute(Qt::WA_ForceDisabled);
+  return aktion_ ? aktion_->isEnabled() : HeadlessGadget::Enabled();
+}
 
 void QtAktionGadget::SetVisible(bool visible) {
   HeadlessGadget::SetVisible(visible);

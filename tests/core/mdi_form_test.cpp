@@ -177,8 +177,10 @@ TEST_F(MdiFormTest, PanelContentsHaveTheirPlacesTextsAndFirstStates) {
        ""},
       {"speed", M::Slider[M::SLID_TEMPO], GadgetArt::kSchieber, spiel, {10, 10, 150, 35}, ""},
       {"progress", M::Fortschritt, GadgetArt::kFortschritt, spiel, {200, 10, 200, 30}, ""},
-      {"left percent", M::ProzentLinks, GadgetArt::kLabel, spiel, {450, 10, 100, 30}, "00000"},
-      {"right percent", M::ProzentRechts, GadgetArt::kLabel, spiel, {650, 10, 100, 30}, "00000"},
+      // Made with "00000"; the idle mode the window starts in has cleared the hit lists
+      // once, which shows the percentages of a run without taps.
+      {"left percent", M::ProzentLinks, GadgetArt::kLabel, spiel, {450, 10, 100, 30}, "000%"},
+      {"right percent", M::ProzentRechts, GadgetArt::kLabel, spiel, {650, 10, 100, 30}, "003%"},
       {"lengths", M::Panel[M::PAN_NOTEN], GadgetArt::kPanel, M::Panel[M::PAN_EDIT], {2, 5, 400, 50}, ""},
       {"sixteenth",
        M::Button[M::BUT_LANG + 4],
@@ -428,18 +430,22 @@ TEST_F(MdiFormTest, ToolbarHasTwentyIconsWithTheirTips) {
   }
 }
 
-// Nothing offers a command before its mode exists: every toolbar item 0..15 and every
-// command entry of the menus is off, the menus themselves open; the idle window shows no
-// bottom panel and no search scroll bar.
-TEST_F(MdiFormTest, IdleWindowOffersNoCommandWhoseModeIsNotBuilt) {
+// The window starts idle and offers only commands whose modes work: of the idle items 1,
+// 2, 3, 4 and 13 the drum editor, the PDF score and the settings are not built yet; the
+// menu entries are on as far as their modes work, save and close off; no bottom panel and
+// no search scroll bar.
+TEST_F(MdiFormTest, IdleWindowOffersOnlyCommandsWhoseModesWork) {
   Bauen();
   using M = Mdi;
-  for (int i = 0; i <= M::TOOL_SAVE; ++i) EXPECT_FALSE(M::Werkzeug[i]->Enabled()) << i;
+  for (int i = 0; i <= M::TOOL_SAVE; ++i) {
+    EXPECT_EQ(M::Werkzeug[i]->Enabled(), i == M::TOOL_NACH || i == M::TOOL_VIER) << i;
+  }
   for (int i : {M::TOOL_HOER, M::TOOL_METRO, M::TOOL_DRUM}) EXPECT_FALSE(M::Werkzeug[i]->Pressed()) << i;
   for (int id = 0; id < 50; ++id) {
     G* g = HeadlessFabrik::Info(M::Menu[id]);
     if (!g) continue;
-    EXPECT_EQ(g->Enabled(), g->Art == GadgetArt::kMenue) << id;
+    const bool an = M::MenuBereit(id) && id != M::MENU_SAVE && id != M::MENU_CLOSE;
+    EXPECT_EQ(g->Enabled(), an) << id;
   }
   EXPECT_FALSE(M::Menu[M::MENU_LESSON]->Enabled());
   for (int p : {M::PAN_EDIT, M::PAN_DRUM, M::PAN_SPIEL, M::PAN_LESSON, M::PAN_PDF}) {
@@ -449,11 +455,11 @@ TEST_F(MdiFormTest, IdleWindowOffersNoCommandWhoseModeIsNotBuilt) {
     EXPECT_FALSE(M::Slider[s]->Visible()) << s;
   EXPECT_FALSE(M::Combo[M::COMBO_INSTR]->Visible());
 
-  // Switching on a command that does not exist yet leaves it off; switching off works.
-  M::SchalteWerkzeug(M::TOOL_PLAY, true);
-  EXPECT_FALSE(M::Werkzeug[M::TOOL_PLAY]->Enabled());
-  M::SchalteMenu(M::MENU_OPEN, true);
-  EXPECT_FALSE(M::Menu[M::MENU_OPEN]->Enabled());
+  // Switching on a command whose mode is not built leaves it off; switching off works.
+  M::SchalteWerkzeug(M::TOOL_DRUMS, true);
+  EXPECT_FALSE(M::Werkzeug[M::TOOL_DRUMS]->Enabled());
+  M::SchalteMenu(M::MENU_DRUM, true);
+  EXPECT_FALSE(M::Menu[M::MENU_DRUM]->Enabled());
   M::SchalteMenu(M::MENU_FILE, false);
   EXPECT_FALSE(M::Menu[M::MENU_FILE]->Enabled());
   M::SchalteMenu(M::MENU_FILE, true);

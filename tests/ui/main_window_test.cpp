@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, BuildsWithTitleMenusToolbarAndClientSize) {
   EXPECT_EQ(datei->actions()[1]->text().toStdString(), "Open" + std::string(19, ' '));
   EXPECT_EQ(datei->actions()[2]->menu(), W(Mdi::Menu[Mdi::MENU_RECENT]));
   EXPECT_TRUE(datei->actions()[3]->isSeparator());
-  EXPECT_FALSE(datei->actions()[1]->isEnabled());  // Open waits for the practice run
+  EXPECT_TRUE(datei->actions()[1]->isEnabled());  // Open starts a practice run
   EXPECT_TRUE(datei->menuAction()->isEnabled());
 
   QList<QToolBar*> leisten = haupt->findChildren<QToolBar*>();
@@ -114,7 +114,8 @@ TEST_F(MainWindowTest, BuildsWithTitleMenusToolbarAndClientSize) {
     EXPECT_FALSE(items[i]->icon().isNull()) << i;
     EXPECT_EQ(items[i]->isCheckable(), i >= 9 && i <= 11) << i;
     if (i <= 15) {
-      EXPECT_FALSE(items[i]->isEnabled()) << i;
+      // Idle offers the lesson browser for practice and for the quiz.
+      EXPECT_EQ(items[i]->isEnabled(), i == 1 || i == 2) << i;
     }
   }
 

@@ -50,6 +50,7 @@ caption { display: table-caption; text-align: center; }
 col { display: table-column; }
 colgroup { display: table-column-group; }
 img { display: inline-block; }
+br { display: inline-block; }  /* a line break of its own: two make an empty line */
 a:link { color: #0000cc; text-decoration: underline; cursor: pointer; }
 )CSS";
 

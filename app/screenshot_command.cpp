@@ -1,0 +1,125 @@
+// The screenshot verb: the real main window on Qt's offscreen platform.
+#include "app/screenshot_command.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "app/command_line.h"
+#include "bars/modus_flags.h"
+#include "core/api_class.h"
+#include "core/gadget_fabrik.h"
+#include "core/info_fenster_form.h"
+#include "core/mdi.h"
+#include "core/startup.h"
+#include "core/tmy_app.h"
+#include "platform/file_dialog.h"
+#include "ui/haupt_fenster.h"
+#include "ui/main_window.h"
+
+namespace {
+
+constexpr int kLaufMs = 1500;  // the run starts 300 ms after opening; then the cursor moves
+
+struct Optionen {
+  std::string bild, datei;
+  int wartenMs = kLaufMs;
+};
+
+int Gebrauch(const std::string& fehler) {
+  if (!fehler.empty()) std::cerr << "tappwerk screenshot: " << fehler << "\n";
+  std::cerr << "usage: tappwerk screenshot OUT.png [--open FILE] [--wait MS]\n"
+            << "  --open FILE  a lesson (.LSN) or bar (.tkt) opened as File > Open would\n"
+            << "  --wait MS    how long the window runs before the picture, 0 to 60000 (default " << kLaufMs
+            << ")\n";
+  return 2;
+}
+
+std::string LiesOptionen(int argc, char** argv, Optionen* o) {
+  if (argc < 3) return "an output picture is needed";
+  o->bild = argv[2];
+  for (int i = 3; i < argc; ++i) {
+    const std::string name = argv[i];
+    if (i + 1 >= argc) return "'" + name + "' needs a value";
+    const std::string wert = argv[++i];
+    if (name == "--open") {
+      o->datei = wert;
+    } else if (name == "--wait") {
+      if (!ZahlIn(wert, 0, 60000, &o->wartenMs)) return "--wait takes a number from 0 to 60000";
+    } else {
+      return "unknown option '" + name + "'";
+    }
+  }
+  return "";
+}
+
+// The file dialog of File > Open, answered with the file given on the command line.
+class Antwort : public FileDialog {
+ public:
+  explicit Antwort(std::string datei) : datei_(std::move(datei)) {}
+  std::string Open(const std::string&, const std::string&, const std::string&) override { return datei_; }
+  std::string Save(const std::string&, const std::string&, const std::string&) override { return ""; }
+
+ private:
+  std::string datei_;
+};
+
+void Laufen(int ms) {
+  QEventLoop schleife;
+  QTimer::singleShot(ms, &schleife, &QEventLoop::quit);
+  schleife.exec();
+}
+
+}  // namespace
+
+int RunScreenshotCommand(int argc, char** argv) {
+  Optionen o;
+  const std::string fehler = LiesOptionen(argc, argv, &o);
+  if (!fehler.empty()) return Gebrauch(fehler);
+
+  // No display and no sound: the picture is all that is wanted.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (StarteProgramm() < 0) std::cerr << "tappwerk screenshot: " << StartFehler() << "\n";
+
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  QApplication app(qtArgc, qtArgv);
+  MainWindow fenster;
+  fenster.Verbinde();
+  fenster.Zeige();
+  Laufen(100);
+
+  int ergebnis = 0;
+  if (!o.datei.empty()) {
+    if (!ApiClass::FileExists(o.datei)) {
+      std::cerr << "tappwerk screenshot: cannot open " << o.datei << "\n";
+      ergebnis = 1;
+    } else {
+      FileDialog* vorher = AktuellerFileDialog();
+      Antwort antwort(o.datei);
+      SetzeFileDialog(&antwort);
+      MeldeEreignis({EreignisArt::kMenueAktion, Mdi::Menu[Mdi::MENU_OPEN], Mdi::MENU_OPEN, 0, 0});
+      SetzeFileDialog(vorher);
+      // A lesson shows its information first; the run starts when it is closed.
+      if (InfoFenster::Fenster && InfoFenster::Fenster->Visible()) InfoFenster::Geschlossen();
+      if (AktModus != 4) {
+        std::cerr << "tappwerk screenshot: " << o.datei << " is neither a lesson nor a bar\n";
+        ergebnis = 1;
+      }
+    }
+  }
+  if (ergebnis == 0) {
+    Laufen(o.wartenMs);
+    HauptFenster* haupt = fenster.Fenster();
+    if (!haupt || !haupt->grab().save(QString::fromStdString(o.bild), "PNG")) {
+      std::cerr << "tappwerk screenshot: cannot write " << o.bild << "\n";
+      ergebnis = 1;
+    }
+  }
+  ProgrammEnde();
+  return ergebnis;
+}
