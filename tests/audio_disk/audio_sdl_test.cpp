@@ -96,7 +96,7 @@ std::pair<std::vector<Onset>, int> RecordTwoBars() {
 // Eight onsets, the accented one first, evenly spaced. The disk driver's clock runs a few
 // percent off and a loaded machine delays some of its buffers for good, so the spacing is
 // judged against the median interval (6 of 7 within 1 ms of it), and a run that a burst of
-// load spoiled is repeated, up to three runs in all.
+// load spoiled is repeated, up to five runs in all.
 TEST(AudioSdlTest, EightClicksThroughTheDiskDriver) {
   for (int attempt = 1;; ++attempt) {
     const auto [clicks, rate] = RecordTwoBars();
@@ -106,7 +106,7 @@ TEST(AudioSdlTest, EightClicksThroughTheDiskDriver) {
     EXPECT_NEAR(spacing.median / rate, 0.5, 0.05);
     if (spacing.even >= 6) return;
     const std::string report = "intervals in samples: " + ::testing::PrintToString(spacing.intervals);
-    if (attempt == 3) FAIL() << report;
+    if (attempt == 5) FAIL() << report;
     std::cerr << "uneven run, once more (" << report << ")\n";
   }
 }

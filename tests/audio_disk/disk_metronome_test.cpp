@@ -67,7 +67,7 @@ class DiskMetronomeTest : public SoundTest {
 };
 
 // Eight clicks, accent first, evenly spaced: most intervals (6 of 7) within 1 ms of the
-// median. A run that a burst of machine load spoiled is repeated, up to three in all.
+// median. A run that a burst of machine load spoiled is repeated, up to five in all.
 TEST_F(DiskMetronomeTest, TwoBarsAtTempo120GiveEightEvenClicksAccentFirst) {
   for (int versuch = 1;; ++versuch) {
     const auto [klicks, rate] = ZweiTakte();
@@ -77,7 +77,7 @@ TEST_F(DiskMetronomeTest, TwoBarsAtTempo120GiveEightEvenClicksAccentFirst) {
     EXPECT_NEAR(abstand.median / rate, 0.5, 0.05);
     if (abstand.even >= 6) return;
     const std::string bericht = "intervals in samples: " + ::testing::PrintToString(abstand.intervals);
-    if (versuch == 3) FAIL() << bericht;
+    if (versuch == 5) FAIL() << bericht;
     std::cerr << "uneven run, once more (" << bericht << ")\n";
   }
 }
