@@ -9,23 +9,7 @@
 
 #include "core/gadget_fabrik.h"
 #include "platform/canvas.h"
-
-namespace {
-
-int MausKnopf(Qt::MouseButton knopf) {
-  switch (knopf) {
-    case Qt::LeftButton:
-      return 1;
-    case Qt::RightButton:
-      return 2;
-    case Qt::MiddleButton:
-      return 3;
-    default:
-      return 0;
-  }
-}
-
-}  // namespace
+#include "ui/maus_knopf.h"
 
 LeinwandWidget::LeinwandWidget(QWidget* eltern, platform::Canvas* bild) : QWidget(eltern), bild_(bild) {
   // The cairo pixels cover the whole widget; Qt need not clear it first.

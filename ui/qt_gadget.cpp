@@ -11,6 +11,7 @@
 #include "core/localization.h"
 #include "core/mdi_bilder.h"
 #include "ui/leinwand_widget.h"
+#include "ui/maus_knopf.h"
 
 namespace {
 
@@ -18,19 +19,6 @@ QImage AlsQImage(const platform::Image& bild) {
   if (bild.Empty()) return {};
   return QImage(bild.Data(), bild.Width(), bild.Height(), bild.Stride(), QImage::Format_ARGB32_Premultiplied)
       .copy();
-}
-
-int MausKnopf(Qt::MouseButton knopf) {
-  switch (knopf) {
-    case Qt::LeftButton:
-      return 1;
-    case Qt::RightButton:
-      return 2;
-    case Qt::MiddleButton:
-      return 3;
-    default:
-      return 0;
-  }
 }
 
 }  // namespace
