@@ -3,10 +3,9 @@
 // against its kept picture, and a whole painted bar against copying a kept picture of it.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "bench/bench_home.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
 #include "notation/bild_element.h"
@@ -19,16 +18,6 @@
 #include "notation/zaehlen.h"
 
 namespace {
-
-// Settings are read while laying out; they must come from a scratch home, not the real one.
-const bool kHome = [] {
-  const std::string home = (std::filesystem::temp_directory_path() / "tappwerk-bench-home").string();
-  std::filesystem::create_directories(home);
-  setenv("HOME", home.c_str(), 1);
-  setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-  setenv("XDG_MUSIC_DIR", (home + "/Music").c_str(), 1);
-  return true;
-}();
 
 // A double bar of two 4/4 bars: 32 sixteenths in the upper system with four ties over the
 // beat, 24 triplet eighths in the lower one (56 notes, 12 beams, 8 triplet brackets).
@@ -57,7 +46,6 @@ void Vorbereiten() {
     return true;
   }();
   (void)geladen;
-  (void)kHome;
   AktModus = 0, UebungLaeuft = 0, Justiermodus = 0;
   SetzeMassstab(10);
   SetzeZaehlArt(1);

@@ -3,10 +3,9 @@
 // the bar and its markers, and the markers alone.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "bench/bench_home.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
 #include "notation/bilder.h"
@@ -22,16 +21,6 @@
 
 namespace {
 
-// Settings are read on the way; they must come from a scratch home, not the real one.
-const bool kHome = [] {
-  const std::string home = (std::filesystem::temp_directory_path() / "tappwerk-bench-home").string();
-  std::filesystem::create_directories(home);
-  setenv("HOME", home.c_str(), 1);
-  setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-  setenv("XDG_MUSIC_DIR", (home + "/Music").c_str(), 1);
-  return true;
-}();
-
 platform::Canvas& Bild() {
   static platform::Canvas bild(1200, 560);
   return bild;
@@ -45,7 +34,6 @@ void LaufMitMarkern() {
     return true;
   }();
   (void)geladen;
-  (void)kHome;
   SetzeLeinwand(&Bild());
   AktModus = 4, UebungLaeuft = 1, Justiermodus = 0, ErwartungenAn = 1;
   Wiedergabe = 1, MelodieAn = 0, DrumsAn = 0;
