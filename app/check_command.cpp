@@ -6,7 +6,7 @@
 
 #include "bars/datei_pruefung.h"
 #include "bars/gesamt_takte.h"
-#include "core/kopiere.h"
+#include "base/kopiere.h"
 
 int RunCheckCommand(int argc, char** argv) {
   if (argc < 3) {

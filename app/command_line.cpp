@@ -5,9 +5,9 @@
 #include <iostream>
 
 #include "bars/datei_pruefung.h"
-#include "core/api_class.h"
-#include "core/ini_class.h"
-#include "core/text_encoding.h"
+#include "base/api_class.h"
+#include "base/ini_class.h"
+#include "base/text_encoding.h"
 #include "platform/files.h"
 
 bool ZahlIn(const std::string& text, int von, int bis, int* wert) {

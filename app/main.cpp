@@ -7,8 +7,9 @@
 #include "app/play_command.h"
 #include "app/render_command.h"
 #include "app/screenshot_command.h"
-#include "core/api_class.h"
-#include "core/startup.h"
+#include "base/api_class.h"
+#include "base/lizenz.h"
+#include "shell/startup.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -19,7 +20,7 @@ void PrintHelp() {
             << "usage: tappwerk [--version | --help]\n"
             << "\n"
             << "  (no arguments)   start the program\n"
-            << "  --version        print the version and exit\n"
+            << "  --version        print the version, copyright and licence and exit\n"
             << "  --help           print this text and exit\n"
             << "  check FILE...    check bar files (.tkt) and lessons (.LSN, .LSNA)\n"
             << "  render BAR OUT.png [--scale N] [--counting 0|1] [--elements FILE]\n"
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
   if (argc > 1) {
     const std::string arg = argv[1];
     if (arg == "--version" || arg == "-v") {
-      std::cout << "Tappwerk " << VersionsText << "\n";
+      std::cout << VersionUndLizenz();
       return 0;
     }
     if (arg == "--help" || arg == "-h") {

@@ -1,8 +1,8 @@
 // The automatic lessons that always hold the newest saved bars.
 #include "bars/auto_lektionen.h"
 
-#include "core/api_class.h"
-#include "core/ini_class.h"
+#include "base/api_class.h"
+#include "base/ini_class.h"
 #include "platform/files.h"
 
 namespace {

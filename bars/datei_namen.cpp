@@ -2,7 +2,7 @@
 #include "bars/datei_namen.h"
 
 #include "bars/save_typ.h"
-#include "core/api_class.h"
+#include "base/api_class.h"
 
 std::string NurDateiName(const std::string& pfad) {
   const size_t slash = pfad.find_last_of(ApiClass::Sep);

@@ -7,8 +7,8 @@
 #include "bars/save_typ.h"
 #include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
-#include "core/api_class.h"
-#include "core/datei_auswahl.h"
+#include "base/api_class.h"
+#include "base/datei_auswahl.h"
 #include "platform/files.h"
 
 namespace {

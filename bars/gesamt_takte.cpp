@@ -3,7 +3,7 @@
 #include "bars/gesamt_takte.h"
 
 #include "bars/datei_namen.h"
-#include "core/api_class.h"
+#include "base/api_class.h"
 #include "platform/files.h"
 
 std::string GesamtTakte[kGesamtTakteAnzahl][kTaktZeilenMax];

@@ -4,10 +4,10 @@
 #include "bars/datei_namen.h"
 #include "bars/lektion.h"
 #include "bars/save_typ.h"
-#include "core/ini_class.h"
-#include "core/localization.h"
-#include "core/status_line.h"
-#include "core/text_encoding.h"
+#include "base/ini_class.h"
+#include "base/localization.h"
+#include "base/status_line.h"
+#include "base/text_encoding.h"
 #include "platform/files.h"
 
 std::vector<LektionTyp> LektionsListe;

@@ -4,4 +4,5 @@
 int AktModus = 0;
 int UebungLaeuft = 0;
 int Justiermodus = 0;
+int ErwartungenAn = 1;  // a bar laid out in a run gets its windows
 float Massstab = 10.0f;

@@ -5,17 +5,15 @@
 #include "bars/save_typ.h"
 #include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
-#include "notation/bild_element.h"
-#include "notation/pos_typ.h"
-#include "notation/takt_rahmen.h"
+#include "bars/takt_hooks.h"
 #include "platform/clock.h"
 
 int SaveTyp::NimmTakt() {
   // In a practice run a two-hand bar is sometimes shown with its hands swapped.
   SystemTausch = (SindZweiSysteme() && AktModus == 4) ? 1 + DerZufall().Unter(2) : 0;
 
-  PosTyp::ResetFeld();
-  BildElement::ResetListe();
+  if (TaktHaken.FeldLeeren) TaktHaken.FeldLeeren();
+  if (TaktHaken.BilderLeeren) TaktHaken.BilderLeeren();
 
   for (int i = 0; i < ZeilenAnzahl && i < kTaktZeilenMax; ++i) {
     const std::string schluessel = LinkerTeil(TaktZeilen[i]);
@@ -27,8 +25,10 @@ int SaveTyp::NimmTakt() {
     } else if (schluessel == "Note") {
       if (ZerlegeNotenZeile(wert) != 0) return 0;  // nothing after a broken line is taken
       if (SystemTausch == 2) AktNote.System = 3 - AktNote.System;
-      PosTyp::SetPosFeld(AktNote.Pos, AktNote.NotenTyp, AktNote.Lang, AktNote.Note, AktNote.Bogen,
-                         AktNote.System);
+      if (TaktHaken.NoteSetzen) {
+        TaktHaken.NoteSetzen(AktNote.Pos, AktNote.NotenTyp, AktNote.Lang, AktNote.Note, AktNote.Bogen,
+                             AktNote.System);
+      }
     }
   }
 
@@ -37,6 +37,6 @@ int SaveTyp::NimmTakt() {
 
   // LAYOUT: the one place where the bar is laid out and framed: bar lines, brace, repeat
   // sign, the name and, per system, clef and time signature as picture elements.
-  if (PosTyp::ArrangeFeld()) FuegeTaktRahmenHinzu();
+  if (TaktHaken.Anordnen) TaktHaken.Anordnen();
   return 1;
 }

@@ -3,7 +3,7 @@
 #include "bars/gesamt_takte.h"
 #include "bars/save_typ.h"
 #include "bars/takt_zustand.h"
-#include "core/api_class.h"
+#include "base/api_class.h"
 #include "platform/files.h"
 
 namespace {

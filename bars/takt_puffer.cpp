@@ -4,9 +4,7 @@
 #include "bars/noten_zeile.h"
 #include "bars/save_typ.h"
 #include "bars/takt_zustand.h"
-#include "notation/pos_typ.h"
-#include "practice/schuss_typ.h"
-#include "sound/sound_typ.h"
+#include "bars/takt_hooks.h"
 
 std::string TaktZeilen[kTaktZeilenMax];
 int ZeilenAnzahl = 4;
@@ -32,10 +30,10 @@ void SaveTyp::Reset() {
   ZweiSysteme = 0;
   // A bar (re)loaded during a run starts without hits and without sound.
   if (UebungLaeuft == 1) {
-    SchussTyp::ResetListe();
-    SoundTyp::ResetListe();
+    if (TaktHaken.TrefferLeeren) TaktHaken.TrefferLeeren();
+    if (TaktHaken.KlaengeLeeren) TaktHaken.KlaengeLeeren();
   }
-  PosTyp::ResetFeld();
+  if (TaktHaken.FeldLeeren) TaktHaken.FeldLeeren();
 }
 
 void SaveTyp::AddHeader() {

@@ -4,11 +4,11 @@
 #include "bars/datei_namen.h"
 #include "bars/save_typ.h"
 #include "bars/takt_zustand.h"
-#include "core/api_class.h"
-#include "core/datei_auswahl.h"
-#include "core/ini_class.h"
-#include "core/status_line.h"
-#include "core/text_encoding.h"
+#include "base/api_class.h"
+#include "base/datei_auswahl.h"
+#include "base/ini_class.h"
+#include "base/status_line.h"
+#include "base/text_encoding.h"
 #include "platform/files.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
+#include "bars/takt_hooks.h"
 #include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
-#include "core/api_class.h"
+#include "base/api_class.h"
 #include "platform/clock.h"
-#include "sound/lektions_drums.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ int SaveTyp::VerwendeDiesenTakt(int n) {
   if (UebungLaeuft == 1) {
     if (step->Drum.empty()) step->Drum = DrumNachMetrum();  // stays chosen for this step
     // A name that reaches into another folder is refused like a bar's; it plays no drums.
-    LadeLektionsDrums(IstReinerDateiName(step->Drum) ? step->Drum : std::string());
+    const std::string drum = IstReinerDateiName(step->Drum) ? step->Drum : std::string();
+    if (TaktHaken.LektionsDrums) TaktHaken.LektionsDrums(drum);
   }
   return geladen;
 }

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "bars/takt_zustand.h"
-#include "core/ini_class.h"
+#include "base/ini_class.h"
 
 int TaktLaengeInTicks() {
   if (MetrumNenner <= 0) return 0;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/ini_class.h"
+#include "base/ini_class.h"
 #include "platform/files.h"
 
 namespace {

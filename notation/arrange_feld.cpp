@@ -7,8 +7,8 @@
 #include "bars/takt_zustand.h"
 #include "notation/bild_element.h"
 #include "notation/geometrie.h"
+#include "notation/notation_hooks.h"
 #include "notation/pos_typ.h"
-#include "practice/lauf_flags.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ int PosTyp::ArrangeFeld() {
   HalteBogen();
   TriolenErstellen();
   // The expectation windows of a practice run, after the ties have merged the lengths.
-  if (UebungLaeuft == 1 && ErwartungenAn == 1) ErstelleErwartungsListe();
+  if (UebungLaeuft == 1 && ErwartungenAn == 1 && NotationHaken.Erwartungen) NotationHaken.Erwartungen();
   ZaehlenHinzuFuegen();
   return 1;
 }

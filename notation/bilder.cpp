@@ -1,7 +1,7 @@
 // Loading the note pictures, the paper's edges and the text font.
 #include "notation/bilder.h"
 
-#include "core/api_class.h"
+#include "base/api_class.h"
 
 platform::Image Bilder[kBilderAnzahl];
 PapierKanten Kanten;

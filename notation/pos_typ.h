@@ -54,7 +54,8 @@ struct PosTyp {
   static void TriolenErstellen();
   // The counting syllables under the upper staff.
   static void ZaehlenHinzuFuegen();
-  // The practice run's tolerance windows of the laid-out notes (practice/erwartungen.cpp).
+  // The practice run's tolerance windows of the laid-out notes. Defined with the practice
+  // run (practice/erwartungen.cpp); the layout reaches it through NotationHaken.
   static void ErstelleErwartungsListe();
 };
 

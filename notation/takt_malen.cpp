@@ -8,8 +8,8 @@
 #include "notation/bilder.h"
 #include "notation/geometrie.h"
 #include "notation/leinwand.h"
+#include "notation/notation_hooks.h"
 #include "notation/pos_typ.h"
-#include "practice/schuss_typ.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void MaleTakt() {
   // While a lesson is practised: the cursor and the taps of the current bar.
   if (UebungLaeuft == 1) {
     c.SetColor(255, 0, 0);
-    SchussTyp::DrawAll();
+    if (NotationHaken.TrefferMalen) NotationHaken.TrefferMalen();
   }
 }
 

@@ -7,7 +7,7 @@
 #include "bars/modus_flags.h"
 #include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
-#include "core/ini_class.h"
+#include "base/ini_class.h"
 #include "notation/bild_element.h"
 #include "notation/geometrie.h"
 #include "notation/pos_typ.h"

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "bars/lektion.h"
-#include "core/api_class.h"
-#include "core/localization.h"
-#include "core/status_line.h"
-#include "core/text_encoding.h"
+#include "base/api_class.h"
+#include "base/localization.h"
+#include "base/status_line.h"
+#include "base/text_encoding.h"
 #include "platform/files.h"
 #include "practice/schuss_typ.h"
 #include "practice/vorlage.h"

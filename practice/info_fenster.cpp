@@ -3,8 +3,8 @@
 #include "practice/info_fenster.h"
 
 #include "bars/modus_flags.h"
-#include "core/api_class.h"
-#include "core/mdi.h"
+#include "base/api_class.h"
+#include "base/mdi_gadgets.h"
 #include "platform/clock.h"
 #include "practice/bewertung.h"
 #include "practice/lauf_flags.h"
@@ -43,14 +43,14 @@ std::string InfoSeitenPfad(int kind, const std::string& name) {
 }
 
 void InfoFensterGeschlossen() {
-  if (Mdi::Fenster) Mdi::Fenster->SetEnabled(true);
+  if (MdiGadgets::Fenster) MdiGadgets::Fenster->SetEnabled(true);
   // The run waited for the player to read the lesson information.
   if (AktModus == kUebung) AutoStartZeit = Millisecs() + 300;
 }
 
 int HeadlessInfoFenster::ShowAs(int kind, const std::string& name) {
   Sichtbar = true;
-  if (Mdi::Fenster) Mdi::Fenster->SetEnabled(false);
+  if (MdiGadgets::Fenster) MdiGadgets::Fenster->SetEnabled(false);
   Art = kind;
   Name = name;
   Seite = InfoSeitenPfad(kind, name);
@@ -63,9 +63,9 @@ void HeadlessInfoFenster::Schliessen() {
   InfoFensterGeschlossen();
 }
 
-int Mdi::ShowLektionenInfo(const std::string& datei) {
+int ZeigeLektionenInfo(const std::string& datei) {
   if (HtmlAusLektionHook) HtmlAusLektionHook(datei, 1);
   return DasInfoFenster().ShowAs(3, "Lektion");
 }
 
-int Mdi::ShowBewertung() { return DasInfoFenster().ShowAs(2, ""); }
+int ZeigeBewertung() { return DasInfoFenster().ShowAs(2, ""); }

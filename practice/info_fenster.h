@@ -27,6 +27,10 @@ std::string InfoSeitenPfad(int kind, const std::string& name);
 // enabled again, and a practice run waiting for the lesson information starts 300 ms later.
 void InfoFensterGeschlossen();
 
+// The lesson's information page and the rating report, in the information window.
+int ZeigeLektionenInfo(const std::string& datei);
+int ZeigeBewertung();
+
 // Writes the lesson's information page "Lektion.html" (lesson file name, wide 0 or 1).
 // The lesson browser provides it; until then the page stays as it was.
 extern std::function<int(const std::string& name, int breit)> HtmlAusLektionHook;

@@ -5,8 +5,9 @@
 #include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
-#include "core/datei_auswahl.h"
-#include "core/mdi.h"
+#include "base/datei_auswahl.h"
+#include "base/mdi_gadgets.h"
+#include "practice/info_fenster.h"
 #include "notation/geometrie.h"
 #include "platform/clock.h"
 #include "practice/lauf_flags.h"
@@ -31,7 +32,7 @@ void LadeNachspielen(const std::string& datei) {
     SaveTyp::LoadLektionFromKlartext(datei);
     SaveTyp::VerwendeIrgendeinenTakt();
     // The run starts when the player closes the lesson information.
-    Mdi::ShowLektionenInfo(NurDateiName(datei));
+    ZeigeLektionenInfo(NurDateiName(datei));
     return;
   }
   SaveTyp::LoadTaktFromKlartext(datei);

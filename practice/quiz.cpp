@@ -7,10 +7,12 @@
 #include "bars/datei_namen.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
-#include "core/datei_auswahl.h"
-#include "core/localization.h"
-#include "core/mdi.h"
-#include "core/status_line.h"
+#include "base/datei_auswahl.h"
+#include "base/localization.h"
+#include "base/mdi_gadgets.h"
+#include "practice/info_fenster.h"
+#include "practice/modus_wechsel.h"
+#include "base/status_line.h"
 #include "notation/bild_element.h"
 #include "notation/geometrie.h"
 #include "notation/leinwand.h"
@@ -57,7 +59,7 @@ platform::Image BarFoto() {
 }
 
 void ZeigeFortschritt(bool an) {
-  if (Mdi::Fortschritt) Mdi::Fortschritt->SetVisible(an);
+  if (MdiGadgets::Fortschritt) MdiGadgets::Fortschritt->SetVisible(an);
 }
 
 }  // namespace
@@ -69,12 +71,12 @@ int QuizStarten() {
     // Only a lesson has bars to choose from (the automatic lessons included, which end in
     // ".LSNA"): back to idle instead of a quiz without bars.
     AktModus = 0;
-    Mdi::StartAls(4, 1);
+    WechsleModus(4, 1);
     SetzeStatusText(Lokalisiere("{{Hear rhythms}}: {{Load exercise}} (*.LSN)"));
     return 0;
   }
   SaveTyp::LoadLektionFromKlartext(AktDatei);
-  Mdi::ShowLektionenInfo(NurDateiName(AktDatei));
+  ZeigeLektionenInfo(NurDateiName(AktDatei));
   QuizRunde();
   StartNachspielen(1, 1, 0);
   return 1;
@@ -114,9 +116,9 @@ void QuizKlick(int x, int y) {
     // The next round follows one second later.
     QuizDauer = static_cast<int>(jetzt - QuizStartZeit + 1000);
     ZeigeFortschritt(false);
-    if (Mdi::ProzentLinks) Mdi::ProzentLinks->SetText(ProzentAnzeige(RundenPunkte + 20));
+    if (MdiGadgets::ProzentLinks) MdiGadgets::ProzentLinks->SetText(ProzentAnzeige(RundenPunkte + 20));
     GesamtProzent = (ProzentSumme + 10 * TaktAnzahl) / (TaktAnzahl + 10) + 20;
-    if (Mdi::ProzentRechts) Mdi::ProzentRechts->SetText(ProzentAnzeige(GesamtProzent));
+    if (MdiGadgets::ProzentRechts) MdiGadgets::ProzentRechts->SetText(ProzentAnzeige(GesamtProzent));
     SoundTyp::ResetListe();
     return;
   }
@@ -129,7 +131,7 @@ void QuizKlick(int x, int y) {
 
 void QuizUhr() {
   const int64_t rest = QuizStartZeit + QuizDauer - Millisecs();
-  if (Mdi::Fortschritt) Mdi::Fortschritt->SetProgress(static_cast<int>(rest * 100 / kQuizRundeMs));
+  if (MdiGadgets::Fortschritt) MdiGadgets::Fortschritt->SetProgress(static_cast<int>(rest * 100 / kQuizRundeMs));
   if (rest < 0) QuizRunde();
 }
 

@@ -1,17 +1,17 @@
 // The quiz screen: the layout of the four fields for both window sizes, and drawing them.
-#include "core/gadget_fabrik.h"
-#include "core/mdi.h"
+#include "base/gadget_fabrik.h"
+#include "base/mdi_gadgets.h"
 #include "notation/geometrie.h"
 #include "notation/leinwand.h"
 #include "practice/quiz.h"
 #include "practice/schuss_typ.h"
 
 int QuizClientBreite() {
-  GadgetFabrik* f = Mdi::Fabrik();
-  return f && Mdi::Fenster ? f->InnenBreite(Mdi::Fenster) : Mdi::FensterBreite;
+  GadgetFabrik* f = MdiGadgets::Fabrik();
+  return f && MdiGadgets::Fenster ? f->InnenBreite(MdiGadgets::Fenster) : MdiGadgets::FensterBreite;
 }
 
-int QuizClientHoehe() { return FensterHoehe > 0 ? FensterHoehe : Mdi::FensterHoehe; }
+int QuizClientHoehe() { return FensterHoehe > 0 ? FensterHoehe : MdiGadgets::FensterHoehe; }
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
-#include "core/mdi.h"
+#include "base/mdi_gadgets.h"
 #include "notation/pos_typ.h"
 #include "practice/schuss_typ.h"
 #include "sound/metronom_einstellungen.h"
@@ -38,7 +38,7 @@ void SchussTyp::AddSchuss(int Zeit, int system) {
   if (!(f >= static_cast<float>(LetzterTick))) {
     NeueRunde();
     Prozent = static_cast<float>(GanzZahl((4.0f * Prozent + RundenErgebnis) / 5.0f));
-    if (Mdi::ProzentLinks) Mdi::ProzentLinks->SetText(ProzentAnzeige(GanzZahl(Prozent)));
+    if (MdiGadgets::ProzentLinks) MdiGadgets::ProzentLinks->SetText(ProzentAnzeige(GanzZahl(Prozent)));
   }
   const int s = SystemVon(system);
   SchussTyp schuss;

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "bars/modus_flags.h"
-#include "core/ini_class.h"
-#include "core/mdi.h"
+#include "base/ini_class.h"
+#include "base/mdi_gadgets.h"
 #include "practice/schuss_typ.h"
 
 std::vector<ErwartungsTyp> ErwartungsListe;
@@ -47,7 +47,7 @@ void SchussTyp::ResetListe() {
   LetzterTick = 0;
   Runde = 0;
   LangModus = 2 * IniClass::Value("", "MIDI", "NotenLang");
-  if (Mdi::Fortschritt) Mdi::Fortschritt->SetVisible(false);
+  if (MdiGadgets::Fortschritt) MdiGadgets::Fortschritt->SetVisible(false);
 
   // The quiz keeps totals of its own (points per answered round); the reset at its end
   // must not fold them into the practice formula, or the report would contradict the
@@ -59,10 +59,10 @@ void SchussTyp::ResetListe() {
   }
   Prozent = 0.0f;
   RundenErgebnis = 0.0f;
-  Zeige(Mdi::ProzentLinks, 0);
+  Zeige(MdiGadgets::ProzentLinks, 0);
   if (quiz) return;
   GesamtProzent = (ProzentSumme + 20 * TaktAnzahl) / (TaktAnzahl + 5);
-  Zeige(Mdi::ProzentRechts, GesamtProzent);
+  Zeige(MdiGadgets::ProzentRechts, GesamtProzent);
 }
 
 void SchussResetForTest() {

@@ -6,8 +6,8 @@
 #include "bars/modus_flags.h"
 #include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
-#include "core/ini_class.h"
-#include "core/mdi.h"
+#include "base/ini_class.h"
+#include "base/mdi_gadgets.h"
 #include "platform/clock.h"
 #include "practice/lauf_flags.h"
 #include "sound/metronom_einstellungen.h"
@@ -22,8 +22,8 @@ namespace {
 constexpr int kKorrekturMax = 250;  // the correction slider runs opposite to the correction
 
 void ZeigeTempoRegler(int position, const std::string& anzeige) {
-  if (Gadget* s = Mdi::Slider[Mdi::SLID_TEMPO]) s->SetValue(position);
-  if (Gadget* l = Mdi::SliderAnzeige[Mdi::SLID_TEMPO]) l->SetText(anzeige);
+  if (Gadget* s = MdiGadgets::Slider[MdiGadgets::SLID_TEMPO]) s->SetValue(position);
+  if (Gadget* l = MdiGadgets::SliderAnzeige[MdiGadgets::SLID_TEMPO]) l->SetText(anzeige);
 }
 
 // The tempo slider of a run: the bar restarts from its beginning at the new speed.
@@ -49,7 +49,7 @@ void ReglerVormerken(int nummer, int position) {
 }
 
 void TempoReglerBewegt(int position) {
-  ReglerVormerken(Mdi::SLID_TEMPO, position);
+  ReglerVormerken(MdiGadgets::SLID_TEMPO, position);
   if (Justiermodus == 1) {
     ZeigeTempoRegler(position, std::to_string(kKorrekturMax - position));
   } else {
@@ -60,7 +60,7 @@ void TempoReglerBewegt(int position) {
 void SliderVerzoegertSetzen() {
   if (SliderZeit <= 0 || !(Millisecs() > SliderZeit)) return;
   SliderZeit = 0;
-  if (SliderNummer == Mdi::SLID_TEMPO) {
+  if (SliderNummer == MdiGadgets::SLID_TEMPO) {
     if (Justiermodus == 1) {
       KorrekturAnwenden(SliderNeuWert);
     } else {

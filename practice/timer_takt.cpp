@@ -3,8 +3,8 @@
 
 #include "bars/modus_flags.h"
 #include "bars/takt_zustand.h"
-#include "core/gadget_fabrik.h"
-#include "core/ini_class.h"
+#include "base/gadget_fabrik.h"
+#include "base/ini_class.h"
 #include "platform/clock.h"
 #include "practice/lauf_flags.h"
 #include "practice/quiz.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/status_line.h"
+#include "base/status_line.h"
 #include "platform/audio_capture.h"
 #include "platform/clock.h"
 

@@ -1,7 +1,7 @@
 // The drum editor's load and save commands: a file dialog, then the pattern read or
 // written, with what happened in the status line.
-#include "core/datei_auswahl.h"
-#include "core/status_line.h"
+#include "base/datei_auswahl.h"
+#include "base/status_line.h"
 #include "platform/files.h"
 #include "sound/drums.h"
 

@@ -1,5 +1,5 @@
 // The names of the General MIDI percussion keys, for the drum grid's row labels.
-#include "core/api_class.h"
+#include "base/api_class.h"
 #include "platform/files.h"
 #include "sound/drums.h"
 

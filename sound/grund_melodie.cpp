@@ -3,7 +3,7 @@
 #include "sound/grund_melodie.h"
 
 #include "bars/takt_zustand.h"
-#include "core/ini_class.h"
+#include "base/ini_class.h"
 #include "notation/pos_typ.h"
 #include "sound/metronom_einstellungen.h"
 #include "sound/sound_typ.h"

@@ -2,9 +2,9 @@
 // metronome clicks and the fallback drum.
 #include "sound/klaenge.h"
 
-#include "core/api_class.h"
-#include "core/ini_class.h"
-#include "core/status_line.h"
+#include "base/api_class.h"
+#include "base/ini_class.h"
+#include "base/status_line.h"
 #include "platform/audio_out.h"
 #include "sound/drums.h"
 

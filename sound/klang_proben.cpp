@@ -1,6 +1,6 @@
 // The settings dialog's test buttons: a bar of clicks and five melody notes, played on the
 // output the settings choose at this moment.
-#include "core/ini_class.h"
+#include "base/ini_class.h"
 #include "sound/metronom.h"
 #include "sound/metronom_einstellungen.h"
 #include "sound/midi.h"

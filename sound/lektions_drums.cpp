@@ -3,7 +3,7 @@
 #include "sound/lektions_drums.h"
 
 #include "bars/datei_namen.h"
-#include "core/api_class.h"
+#include "base/api_class.h"
 #include "platform/files.h"
 #include "sound/drums.h"
 

@@ -1,7 +1,7 @@
 // Loading the metronome, melody and output settings into memory.
 #include "sound/metronom_einstellungen.h"
 
-#include "core/ini_class.h"
+#include "base/ini_class.h"
 
 int MetronomVolume = 0;
 int Metronom1 = 0;

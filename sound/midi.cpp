@@ -7,7 +7,7 @@
 #include <deque>
 #include <thread>
 
-#include "core/ini_class.h"
+#include "base/ini_class.h"
 #include "sound/midi_clients.h"
 
 namespace {

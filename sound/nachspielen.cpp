@@ -3,9 +3,9 @@
 #include "sound/nachspielen.h"
 
 #include "bars/modus_flags.h"
+#include "bars/takt_hooks.h"
 #include "bars/takt_zustand.h"
 #include "notation/pos_typ.h"
-#include "practice/schuss_typ.h"
 #include "sound/drums.h"
 #include "sound/grund_melodie.h"
 #include "sound/metronom.h"
@@ -27,7 +27,7 @@ void StartNachspielen(int sound, int melody, int run) {
 void StopNachspielen() {
   SoundTyp::ResetListe();
   UebungLaeuft = 0;
-  SchussTyp::ResetListe();  // the hits and the expectation windows
+  if (TaktHaken.TrefferLeeren) TaktHaken.TrefferLeeren();  // the hits and the expectation windows
   PosTyp::ResetFeld();
   DrumEventsLoeschen();
 }

@@ -13,8 +13,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "core/gadget_fabrik.h"
-#include "core/mdi.h"
+#include "base/gadget_fabrik.h"
+#include "shell/mdi.h"
 #include "notation/geometrie.h"
 
 ClientFlaeche::ClientFlaeche(QSize start) : start_(start), gelegt_(start) {}

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "core/gadget_fabrik.h"
+#include "base/gadget_fabrik.h"
 #include "platform/canvas.h"
 #include "ui/maus_knopf.h"
 

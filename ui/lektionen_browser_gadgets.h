@@ -6,7 +6,7 @@
 #include <QSize>
 #include <string>
 
-#include "core/gadget_fabrik.h"
+#include "base/gadget_fabrik.h"
 #include "ui/haupt_fenster.h"
 #include "ui/qt_gadget.h"
 

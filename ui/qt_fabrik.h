@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/gadget_fabrik.h"
+#include "base/gadget_fabrik.h"
 
 class HauptFenster;
 class LeinwandWidget;

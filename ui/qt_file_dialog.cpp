@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <vector>
 
-#include "core/mdi.h"
+#include "shell/mdi.h"
 #include "ui/qt_fabrik.h"
 
 namespace {

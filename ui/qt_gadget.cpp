@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
-#include "core/gadget_fabrik.h"
-#include "core/localization.h"
-#include "core/mdi_bilder.h"
+#include "base/gadget_fabrik.h"
+#include "base/localization.h"
+#include "shell/mdi_bilder.h"
 #include "ui/leinwand_widget.h"
 #include "ui/maus_knopf.h"
 

@@ -16,7 +16,7 @@
 #include <QString>
 #include <string>
 
-#include "core/gadget.h"
+#include "base/gadget.h"
 
 class QMainWindow;
 class LeinwandWidget;

@@ -2,7 +2,7 @@
 // the canvas.
 #include <QSignalBlocker>
 
-#include "core/gadget_fabrik.h"
+#include "base/gadget_fabrik.h"
 #include "ui/leinwand_widget.h"
 #include "ui/qt_gadget.h"
 

@@ -4,7 +4,7 @@
 
 #include "bar_fixture.h"
 #include "bars/auto_lektionen.h"
-#include "core/datei_auswahl.h"
+#include "base/datei_auswahl.h"
 #include "support/fake_file_dialog.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "bar_fixture.h"
 #include "bars/datei_pruefung.h"
 #include "bars/takt_zeit.h"
-#include "core/text_encoding.h"
+#include "base/text_encoding.h"
 
 class ShippedDataTest : public BarTest {
  protected:

@@ -8,7 +8,7 @@
 
 #include "bars/auto_lektionen.h"
 #include "bars/datei_pruefung.h"
-#include "core/kopiere.h"
+#include "base/kopiere.h"
 #include "curriculum_fixture.h"
 
 class CopyListsTest : public CurriculumTest {};

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bars/bar_fixture.h"
-#include "core/text_encoding.h"
+#include "base/text_encoding.h"
 
 class CurriculumTest : public BarTest {
  protected:

@@ -2,7 +2,7 @@
 // under long notes, eighth-note metres and double bars.
 #include <gtest/gtest.h>
 
-#include "core/ini_class.h"
+#include "base/ini_class.h"
 #include "notation_fixture.h"
 
 class CountingTest : public NotationTest {

@@ -8,7 +8,7 @@
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
 #include "bars/takt_zustand.h"
-#include "core/api_class.h"
+#include "base/api_class.h"
 #include "notation/bild_element.h"
 #include "notation/bilder.h"
 #include "notation/geometrie.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/status_line.h"
+#include "base/status_line.h"
 #include "platform/audio_capture.h"
 #include "support/fake_audio_capture.h"
 #include "support/fake_clock.h"

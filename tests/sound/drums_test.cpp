@@ -4,7 +4,7 @@
 
 #include "bars/lektion.h"
 #include "bars/save_typ.h"
-#include "core/datei_auswahl.h"
+#include "base/datei_auswahl.h"
 #include "sound/lektions_drums.h"
 #include "sound_fixture.h"
 #include "support/fake_file_dialog.h"

@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/api_class.h"
-#include "core/ini_class.h"
+#include "base/api_class.h"
+#include "base/ini_class.h"
 #include "support/temp_home.h"
 
 namespace {

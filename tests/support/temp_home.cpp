@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/ini_class.h"
+#include "base/ini_class.h"
 
 namespace fs = std::filesystem;
 

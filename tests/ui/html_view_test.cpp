@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "core/localization.h"
+#include "base/localization.h"
 #include "platform/files.h"
 #include "support/temp_home.h"
 #include "ui/html/html_reference.h"

@@ -24,12 +24,12 @@
 #include <string>
 #include <vector>
 
-#include "core/gadget_fabrik.h"
-#include "core/kopiere.h"
-#include "core/language_file.h"
-#include "core/localization.h"
-#include "core/mdi.h"
-#include "core/status_line.h"
+#include "base/gadget_fabrik.h"
+#include "base/kopiere.h"
+#include "base/language_file.h"
+#include "base/localization.h"
+#include "shell/mdi.h"
+#include "base/status_line.h"
 #include "platform/canvas.h"
 #include "support/temp_home.h"
 #include "ui/haupt_fenster.h"

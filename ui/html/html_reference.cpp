@@ -5,7 +5,7 @@
 #include <cctype>
 #include <vector>
 
-#include "core/text_encoding.h"
+#include "base/text_encoding.h"
 #include "platform/files.h"
 
 namespace html {

@@ -9,7 +9,7 @@
 #include <QString>
 #include <algorithm>
 
-#include "core/localization.h"
+#include "base/localization.h"
 #include "platform/files.h"
 #include "ui/html/html_reference.h"
 

@@ -1,0 +1,4 @@
+// The hooks of the bar buffer, empty until the modules above install theirs.
+#include "bars/takt_hooks.h"
+
+TaktHooks TaktHaken;

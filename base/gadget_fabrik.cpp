@@ -1,0 +1,34 @@
+// The event, painting and tick hooks of the window toolkit.
+#include "base/gadget_fabrik.h"
+
+#include <utility>
+
+#include "platform/canvas.h"
+
+namespace {
+EreignisHook ereignisHook;
+std::function<void()> taktHook;
+std::function<void(platform::Canvas&)> zeichenHook;
+}  // namespace
+
+void SetzeEreignisHook(EreignisHook hook) { ereignisHook = std::move(hook); }
+
+void MeldeEreignis(const GadgetEreignis& ereignis) {
+  if (ereignisHook) ereignisHook(ereignis);
+}
+
+void SetzeZeichenHook(std::function<void(platform::Canvas&)> hook) { zeichenHook = std::move(hook); }
+
+void ZeichneLeinwand(platform::Canvas& bild) {
+  if (zeichenHook) {
+    zeichenHook(bild);
+  } else {
+    bild.Clear(232, 232, 232);
+  }
+}
+
+void SetzeTaktHook(std::function<void()> hook) { taktHook = std::move(hook); }
+
+void RufeTaktHook() {
+  if (taktHook) taktHook();
+}

@@ -1,0 +1,162 @@
+// The window toolkit as the program logic sees it: a factory that makes the gadgets of a
+// window (Qt in the program, recorded headless gadgets in tests), the event hook every
+// gadget reports to, the canvas painting hook and the hook the 250 Hz timer calls.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/gadget.h"
+
+namespace platform {
+class Canvas;
+class Image;
+}  // namespace platform
+
+// Position and size of a gadget in its parent's client area.
+struct Platz {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Layout anchoring: the edges of the parent a gadget keeps its distance to. Left and top
+// alone (the default) keep it where it is; left and right (top and bottom) stretch it.
+enum Anker : int {
+  kAnkerLinks = 1,
+  kAnkerOben = 2,
+  kAnkerRechts = 4,
+  kAnkerUnten = 8,
+  kAnkerStandard = kAnkerLinks | kAnkerOben,
+};
+
+enum class Rahmen { kKeiner, kEingesunken };
+enum class Ausrichtung { kLinks, kMitte, kRechts };
+
+enum class KnopfArt {
+  kDruck,       // push button
+  kUmschalter,  // stays pressed until pressed again
+  kRadio,       // push-like radio button: one of its siblings is pressed
+  kStandard,    // push button that the Enter key presses (a small window's default)
+  kOption,      // round radio button with its text beside it: one of its siblings is chosen
+};
+
+enum class SchieberArt {
+  kStepper,     // small up/down stepper
+  kSpur,        // horizontal track bar
+  kRollbalken,  // scroll bar
+};
+
+// The HTML view of a gadget made by GadgetFabrik::HtmlAnsicht: shows a local HTML file with
+// its pictures and style sheet, found relative to the page's folder.
+class HtmlAnzeige {
+ public:
+  virtual ~HtmlAnzeige() = default;
+  // Goes to the page; false (the page shown so far stays) when it cannot be read.
+  virtual bool GeheZu(const std::string& pfad) = 0;
+  // The path of the page shown; "" before the first one.
+  virtual std::string Seite() const = 0;
+};
+
+// The HTML view behind a gadget; nullptr for any other gadget.
+inline HtmlAnzeige* AlsHtml(Gadget* gadget) { return dynamic_cast<HtmlAnzeige*>(gadget); }
+
+// Font kinds: 1 the system's dialog font, 3 the Arial family.
+struct Schrift {
+  int Art = 1;
+  int Punkte = 10;
+  bool Fett = false;
+};
+
+class GadgetFabrik {
+ public:
+  virtual ~GadgetFabrik() = default;
+
+  // A top-level window with title bar, menu bar and status bar, resizable, centred on the
+  // desktop, whose client area has the given size.
+  virtual Gadget* Fenster(const std::string& titel, int innenBreite, int innenHoehe) = 0;
+  virtual int InnenBreite(Gadget* fenster) = 0;
+  virtual int InnenHoehe(Gadget* fenster) = 0;
+  // Position and size of a window as a whole (menu, tool and status bars included), and
+  // resizing it as a whole, keeping its position.
+  virtual Platz Aussen(Gadget* fenster) = 0;
+  virtual void SetzeAussenGroesse(Gadget* fenster, int breite, int hoehe) = 0;
+  // Moves and sizes a gadget in its parent's client area.
+  virtual void SetzeOrt(Gadget* gadget, Platz platz) = 0;
+  // Gives a gadget the keyboard focus (key presses still reach the window's event).
+  virtual void Fokus(Gadget* gadget) = 0;
+
+  // A menu in the window's menu bar (parent = the window) or a sub-menu (parent = a menu).
+  virtual Gadget* Menue(Gadget* eltern, const std::string& text) = 0;
+  // A command entry carrying its tag; SetPressed shows or removes a check mark.
+  virtual Gadget* MenueEintrag(Gadget* menue, const std::string& text, int tag) = 0;
+  virtual void MenueTrenner(Gadget* menue) = 0;
+
+  // The window's toolbar and its items, one per icon, addressed by their index.
+  virtual Gadget* Werkzeugleiste(Gadget* fenster, int iconKante) = 0;
+  virtual Gadget* Werkzeug(Gadget* leiste, int index, const platform::Image& icon, bool umschalter,
+                           const std::string& tipp) = 0;
+
+  // A panel; SetColour gives it a background, SetPicture a centred picture. With `maus`
+  // a mouse press on it is reported (the picture buttons of the editor and the search).
+  virtual Gadget* Panel(Gadget* eltern, Platz platz, Rahmen rahmen, bool maus,
+                        int anker = kAnkerStandard) = 0;
+  // Buttons show a centred picture instead of their text once SetPicture gives them one.
+  virtual Gadget* Knopf(Gadget* eltern, KnopfArt art, const std::string& text, Platz platz) = 0;
+  virtual Gadget* Label(Gadget* eltern, const std::string& text, Platz platz, Ausrichtung ausrichtung,
+                        Rahmen rahmen) = 0;
+  virtual Gadget* Schieber(Gadget* eltern, SchieberArt art, bool senkrecht, Platz platz,
+                           int anker = kAnkerStandard) = 0;
+  virtual Gadget* Combo(Gadget* eltern, Platz platz) = 0;
+  virtual Gadget* Fortschritt(Gadget* eltern, Platz platz) = 0;
+  // The drawing canvas: shows the pixels of `bild`, which it resizes to its own size.
+  virtual Gadget* Leinwand(Gadget* eltern, Platz platz, int anker, platform::Canvas* bild) = 0;
+
+  virtual void SetzeSchrift(Gadget* gadget, const Schrift& schrift) = 0;
+
+  // A small window over `eltern` (title bar, tool-window frame, no menu), centred on it
+  // when shown, made hidden. Shown, it stays usable while `eltern` is disabled.
+  virtual Gadget* Unterfenster(Gadget* eltern, const std::string& titel, int innenBreite, int innenHoehe) = 0;
+  // A list box of text items; the user's choice is reported as kGadgetAuswahl.
+  virtual Gadget* Liste(Gadget* eltern, Platz platz) = 0;
+  // An HTML view (reached through AlsHtml).
+  virtual Gadget* HtmlAnsicht(Gadget* eltern, Platz platz, int anker = kAnkerStandard) = 0;
+};
+
+// What a gadget reports: the kinds of the toolkit's event model.
+enum class EreignisArt {
+  kTasteAb,  // Daten = key code; a held key's auto-repeat is not reported
+  kTasteAuf,
+  kFensterZu,       // Quelle = the window whose close button was pressed
+  kFensterGroesse,  // Quelle = the window
+  kGadgetAktion,    // buttons, sliders (Daten = position), combo boxes (Daten = item),
+                    // toolbar (Quelle = the toolbar, Daten = item index)
+  kMenueAktion,     // Daten = the entry's tag
+  kMausAb,          // Daten = mouse button (1 left, 2 right, 3 middle); X, Y in the gadget
+  kMausAuf,
+  kMausBewegt,
+  kGadgetAuswahl,  // list boxes: Daten = the item the user selected
+  kProgrammEnde,   // the application is told to end (session end, the toolkit quits)
+};
+
+struct GadgetEreignis {
+  EreignisArt Art = EreignisArt::kGadgetAktion;
+  Gadget* Quelle = nullptr;
+  int Daten = 0;
+  int X = 0;
+  int Y = 0;
+};
+
+using EreignisHook = std::function<void(const GadgetEreignis&)>;
+
+// The one hook that receives every gadget event; none installed means events go nowhere.
+void SetzeEreignisHook(EreignisHook hook);
+void MeldeEreignis(const GadgetEreignis& ereignis);
+
+// Painting the canvas. The hook paints by mode; without one the canvas shows the grey of
+// a window that shows no bar.
+void SetzeZeichenHook(std::function<void(platform::Canvas&)> hook);
+void ZeichneLeinwand(platform::Canvas& bild);
+
+// The work of one timer tick, called 250 times a second by the window; none installed
+// means the tick only asks for a repaint.
+void SetzeTaktHook(std::function<void()> hook);
+void RufeTaktHook();

@@ -1,0 +1,173 @@
+// The settings store: a cache of loaded section/key files and their search rules.
+#include "base/ini_class.h"
+
+#include <list>
+#include <memory>
+
+#include "base/api_class.h"
+#include "base/text_encoding.h"
+#include "platform/files.h"
+
+namespace {
+
+std::list<std::unique_ptr<IniClass>>& Cache() {
+  static std::list<std::unique_ptr<IniClass>> cache;
+  return cache;
+}
+
+std::string& LastError() {
+  static std::string error;
+  return error;
+}
+
+IniClass* Find(const std::string& path) {
+  for (auto& entry : Cache())
+    if (entry->Name == path) return entry.get();
+  return nullptr;
+}
+
+IniClass* Lookup(const std::string& path) {
+  if (IniClass* entry = Find(path)) return entry;
+  return IniClass::Lade(path);
+}
+
+std::string SettingsFile(const std::string& file) {
+  return file.empty() ? ApiClass::AppPfad() + IniClass::AppIniName() : file;
+}
+
+int DigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 99;
+}
+
+}  // namespace
+
+std::string IniClass::AppIniName() { return ProgrammTitel + ".Ini"; }
+
+std::string IniClass::LetzterFehler() { return LastError(); }
+
+IniClass* IniClass::Lade(const std::string& path) {
+  auto entry = std::make_unique<IniClass>();
+  entry->Name = path;
+  if (ApiClass::FileExists(path)) {
+    if (auto bytes = platform::ReadFile(path)) entry->Text = text::DecodeFile(*bytes);
+  }
+  Cache().push_back(std::move(entry));
+  return Cache().back().get();
+}
+
+std::string IniClass::LiesSektion(const std::string& section, const std::string& key) const {
+  const size_t header = Text.find("[" + section + "]");
+  if (header == std::string::npos) return "";
+  const size_t b = Text.find(']', header + 1);
+  if (b == std::string::npos) return "";
+  size_t e = Text.find('[', b);
+  if (e == std::string::npos) e = Text.size();
+  const size_t f = Text.find("\n" + key + "=", b);
+  if (f == std::string::npos || f >= e) return "";
+  // The line runs to the next LF inside the block; a CR before it is dropped only when
+  // it is there, so files with LF-only line ends read whole values. A last line with no
+  // line end at all runs to the end of the block.
+  size_t lineEnd = Text.find('\n', f + 1);
+  if (lineEnd == std::string::npos || lineEnd > e) lineEnd = e;
+  std::string line = Text.substr(f + 1, lineEnd - (f + 1));
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const size_t eq = line.find('=');
+  return eq == std::string::npos ? std::string() : line.substr(eq + 1);
+}
+
+int IniClass::SchreibeSektion(const std::string& section, const std::string& key, const std::string& value) {
+  const size_t p = Text.find("[" + section + "]");
+  if (p == std::string::npos) {
+    Text += "[" + section + "]\r\n" + key + "=" + value + "\r\n";
+    return 0;
+  }
+  size_t e = Text.find('[', p + 1);
+  if (e == std::string::npos) e = Text.size();
+  const size_t f = Text.find("\n" + key + "=", p);
+  if (f == std::string::npos || f > e) {
+    // Add the key as the last line of its section, right after the line end that closes it.
+    // A section whose last line has no line end gets one first.
+    if (e > 0 && Text[e - 1] == '\n') {
+      Text = Text.substr(0, e - 1) + "\n" + key + "=" + value + "\r\n" + Text.substr(e);
+    } else {
+      Text = Text.substr(0, e) + "\r\n" + key + "=" + value + "\r\n" + Text.substr(e);
+    }
+    return 0;
+  }
+  const size_t q = Text.find('=', f);
+  // The value ends at the CR LF; on an LF-only line at the LF, on a last line at the end.
+  size_t r = Text.find('\n', q);
+  if (r == std::string::npos) {
+    r = Text.size();
+  } else if (Text[r - 1] == '\r') {
+    --r;
+  }
+  Text = Text.substr(0, q + 1) + value + Text.substr(r);
+  return 0;
+}
+
+std::string IniClass::_Lesen(const std::string& path, const std::string& section, const std::string& key) {
+  return Lookup(path.empty() ? AppIniName() : path)->LiesSektion(section, key);
+}
+
+int IniClass::_Schreiben(const std::string& path, const std::string& section, const std::string& key,
+                         const std::string& value) {
+  IniClass* entry = Lookup(path);
+  const std::string before = entry->Text;
+  entry->SchreibeSektion(section, key, value);
+  std::string error;
+  if (!platform::WriteFileAtomic(path, text::EncodeForSave(entry->Text), &error)) {
+    entry->Text = before;  // the cache keeps what the file still holds
+    LastError() = path + ": " + error;
+    return 1;
+  }
+  return 0;
+}
+
+int IniClass::_UpdateIniFile(const std::string& path) {
+  Cache().remove_if([&](const std::unique_ptr<IniClass>& entry) { return entry->Name == path; });
+  return 0;
+}
+
+std::string IniClass::Lesen(const std::string& file, const std::string& section, const std::string& key) {
+  return _Lesen(SettingsFile(file), section, key);
+}
+
+int IniClass::Value(const std::string& file, const std::string& section, const std::string& key) {
+  return ZuZahl(Lesen(file, section, key));
+}
+
+int IniClass::Schreiben(const std::string& file, const std::string& section, const std::string& key,
+                        const std::string& value) {
+  return _Schreiben(SettingsFile(file), section, key, value);
+}
+
+int IniClass::UpdateIniFile(const std::string& file) { return _UpdateIniFile(SettingsFile(file)); }
+
+int IniClass::ZuZahl(const std::string& s) {
+  size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n')) ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+  int base = 10;
+  if (i < s.size() && s[i] == '%') {
+    base = 2;
+    ++i;
+  } else if (i < s.size() && s[i] == '$') {
+    base = 16;
+    ++i;
+  }
+  long long value = 0;
+  for (; i < s.size(); ++i) {
+    const int d = DigitValue(s[i]);
+    if (d >= base) break;
+    value = value * base + d;
+    if (value > 0x7fffffffLL) value = 0x7fffffffLL;  // saturate rather than overflow
+  }
+  return static_cast<int>(negative ? -value : value);
+}
+
+void IniCacheResetForTest() { Cache().clear(); }

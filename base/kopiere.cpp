@@ -1,0 +1,96 @@
+// Creates the user's folders and copies the shipped default files and lessons into them.
+#include "base/kopiere.h"
+
+#include <algorithm>
+
+#include "base/api_class.h"
+#include "base/ini_class.h"
+#include "base/localization.h"
+#include "base/text_encoding.h"
+#include "platform/files.h"
+
+namespace {
+
+// The entries of a copy list. The lists are 8-bit or UTF-8 with a byte-order mark; blank
+// lines name nothing. Names are not trimmed: lesson names end in " .LSN".
+std::vector<std::string> ListenEintraege(const std::string& liste) {
+  std::vector<std::string> eintraege;
+  const auto bytes = platform::ReadFile(DatenPfad + liste);
+  if (!bytes) return eintraege;
+  const std::string text = text::DecodeFile(*bytes);
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t ende = text.find('\n', start);
+    if (ende == std::string::npos) ende = text.size();
+    std::string zeile = text.substr(start, ende - start);
+    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+    if (zeile.find_first_not_of(" \t") != std::string::npos) eintraege.push_back(std::move(zeile));
+    start = ende + 1;
+  }
+  return eintraege;
+}
+
+int Kopiere(const std::string& name, const std::string& ziel, std::vector<std::string>* fehlgeschlagen) {
+  // Without its folder (LegeOrdnerAn not run) the target would land in the working folder.
+  if (!ziel.empty() && platform::CopyFile(DatenPfad + name, ziel + name)) return 0;
+  if (fehlgeschlagen) fehlgeschlagen->push_back(name);
+  return 1;
+}
+
+}  // namespace
+
+void LegeOrdnerAn() {
+  const std::string musik = ApiClass::MusikOrdner() + ApiClass::Sep + "Tappwerk" + ApiClass::Sep;
+  TaktePfad = musik + "Takte" + ApiClass::Sep;
+  platform::MakeFolders(TaktePfad);
+  BenutzerPfad = musik;
+  platform::MakeFolders(BenutzerPfad);
+  EinstellungsPfad = ApiClass::AppPfad();
+}
+
+int KopiereStandardDateien(std::vector<std::string>* fehlgeschlagen) {
+  const std::string einstellungen = ApiClass::AppPfad() + IniClass::AppIniName();
+  if (ApiClass::FileExists(einstellungen) &&
+      text::ToUpper(IniClass::Lesen(einstellungen, "Allgemein", "Reset")) != "YES") {
+    return 0;
+  }
+  platform::MakeFolders(ApiClass::AppPfad());
+  int fehler = 0;
+  for (const std::string& eintrag : ListenEintraege("Setup.Lst")) {
+    if (eintrag.rfind("DOC=", 0) == 0) {
+      fehler += Kopiere(eintrag.substr(4), BenutzerPfad, fehlgeschlagen);
+    } else {
+      fehler += Kopiere(eintrag, ApiClass::AppPfad(), fehlgeschlagen);
+    }
+  }
+  IniClass::UpdateIniFile("");
+  return fehler;
+}
+
+int KopiereUebungen(std::vector<std::string>* fehlgeschlagen) {
+  int fehler = 0;
+  for (const std::string& lektion : ListenEintraege("UebungsListe.Lst")) {
+    fehler += Kopiere(lektion, BenutzerPfad, fehlgeschlagen);
+  }
+  return fehler;
+}
+
+int KopiereSprachDatei(const std::string& name) {
+  if (EinstellungsPfad.empty()) return 0;  // the folders are not set up yet
+  return platform::CopyFile(DatenPfad + name + SprachEndung(AktSprache), EinstellungsPfad + name) ? 1 : 0;
+}
+
+std::vector<std::string> DateienMitEndung(const std::string& ordner, const std::string& endung) {
+  const std::string gesucht = text::ToUpper(!endung.empty() && endung[0] == '.' ? endung.substr(1) : endung);
+  std::vector<std::string> namen;
+  for (const std::string& name : platform::ListFolder(ordner)) {
+    if (name.empty() || name[0] == '.') continue;
+    const size_t punkt = name.find_last_of('.');
+    const std::string eigene = punkt == std::string::npos ? std::string() : name.substr(punkt + 1);
+    if (punkt != std::string::npos && text::ToUpper(eigene) == gesucht) namen.push_back(name);
+  }
+  // Linux hands out a folder's entries in no useful order; sorted by name, the numbered
+  // standard lessons come in their numbered order.
+  std::sort(namen.begin(), namen.end());
+  return namen;
+}

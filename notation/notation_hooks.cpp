@@ -1,0 +1,4 @@
+// The hooks of the layout and the painting, empty until the practice run installs its own.
+#include "notation/notation_hooks.h"
+
+NotationHooks NotationHaken;

@@ -1,0 +1,15 @@
+// What the layout and the painting of a bar set off in the practice run above them: the
+// expectation windows of a laid-out bar and the hit markers over a painted one. The
+// practice module installs both when the program starts (practice/anmeldung.cpp); left
+// empty, bars are laid out and painted without them.
+#pragma once
+
+struct NotationHooks {
+  // Builds the expectation windows of the bar just laid out (in a run with ErwartungenAn).
+  void (*Erwartungen)() = nullptr;
+  // Paints the cursor and the hits of the current bar (in a run, colour already red).
+  void (*TrefferMalen)() = nullptr;
+};
+
+// Constant-initialized, so a module may install its part before any other start-up code.
+extern NotationHooks NotationHaken;

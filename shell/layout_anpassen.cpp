@@ -1,0 +1,49 @@
+// LayoutAnpassen: run on every size event of the main window, once at start and whenever a
+// mode changes the height of its panel.
+#include "shell/layout_anpassen.h"
+
+#include "bars/modus_flags.h"
+#include "bars/save_typ.h"
+#include "shell/mdi.h"
+#include "notation/geometrie.h"
+#include "sound/nachspielen.h"
+#include "sound/sound_typ.h"
+
+namespace {
+
+constexpr int kSuche = 11;
+
+// A resize silences a playing bar until play is pressed again. Idle has nothing to play,
+// so it offers no play button.
+void Stille() {
+  if (AktModus != 0) {
+    Mdi::SchalteWerkzeug(Mdi::TOOL_STOP, false);
+    Mdi::SchalteWerkzeug(Mdi::TOOL_PLAY, true);
+  }
+  SoundTyp::ResetListe();
+  StartNachspielen(0, -1, -1);
+}
+
+// Snaps a window made smaller than the minimum back to it, keeping its position.
+void Mindestgroesse(GadgetFabrik& f) {
+  const Platz aussen = f.Aussen(Mdi::Fenster);
+  const int breite = aussen.w < kMinFensterBreite ? kMinFensterBreite : aussen.w;
+  const int hoehe = aussen.h < kMinFensterHoehe ? kMinFensterHoehe : aussen.h;
+  if (breite != aussen.w || hoehe != aussen.h) f.SetzeAussenGroesse(Mdi::Fenster, breite, hoehe);
+}
+
+}  // namespace
+
+void LayoutAnpassen() {
+  Stille();
+  GadgetFabrik* f = Mdi::Fabrik();
+  if (f && Mdi::Fenster) Mindestgroesse(*f);
+  SetzeMassstab(10);
+  if (f && Mdi::Fenster && Mdi::Leinwand) {
+    const int breite = f->InnenBreite(Mdi::Fenster) - 40, hoehe = f->InnenHoehe(Mdi::Fenster) - PanelHoehe;
+    f->SetzeOrt(Mdi::Leinwand, {20, 0, breite > 0 ? breite : 1, hoehe > 0 ? hoehe : 1});
+  }
+  // The bar search lays out its strips when it runs again; it comes with the search.
+  if (AktModus != kSuche && ZeilenAnzahl > 0) SaveTyp::NimmTakt();
+  // The canvas repaints with the next tick of the window.
+}

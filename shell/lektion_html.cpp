@@ -1,0 +1,57 @@
+// Building a lesson's information page from its template.
+#include "shell/lektion_html.h"
+
+#include "base/api_class.h"
+#include "base/ini_class.h"
+#include "base/localization.h"
+#include "platform/files.h"
+#include "practice/vorlage.h"
+
+namespace {
+
+constexpr const char* kSektion = "General";
+
+}  // namespace
+
+std::string LeseLokal(const std::string& datei, const std::string& sektion, const std::string& key) {
+  std::string name;
+  if (AktSprache == 1) name = key + "_DE";
+  if (AktSprache == 2) name = key + "_CZ";
+  // English has no own lookup: it reads the _EN key, which every language falls back to.
+  std::string wert = name.empty() ? std::string() : IniClass::Lesen(datei, sektion, name);
+  if (wert.empty()) wert = IniClass::Lesen(datei, sektion, key + "_EN");
+  return wert;
+}
+
+std::string LektionsZeileFuellen(const std::string& zeile, const std::string& name) {
+  return ErsetzeVorlagenPlatzhalter(zeile, [&name](int n) -> std::string {
+    const std::string datei = BenutzerPfad + name;
+    // The line was localized before it got here, so the fallback texts are localized on
+    // their own; the lesson's texts are inserted as written.
+    if (n == 1) {
+      const std::string t = LeseLokal(datei, kSektion, "Name");
+      return t.empty() ? Lokalisiere("{{Unknown Exercise}}") : t;
+    }
+    if (n == 2) {
+      const std::string t = LeseLokal(datei, kSektion, "Beschreib");
+      return t.empty() ? Lokalisiere(
+                             "{{Exercise from unknown provider}}.<br><br> "
+                             "{{There is no despcription about this exercise}}. ")
+                       : t;
+    }
+    return VorlagenFehler;
+  });
+}
+
+std::string LektionsSeite() { return ApiClass::AppPfad() + "Lektion.html"; }
+
+int HtmlAusLektion(const std::string& name, int breit) {
+  const std::string vorlage = DatenPfad + (breit == 0 ? "LektionHtml.vorl" : "LektionHtmlBreit.vorl");
+  if (!platform::FileExists(vorlage)) return 0;
+  std::string seite;
+  for (const std::string& zeile : platform::ReadLines(vorlage)) {
+    seite += LektionsZeileFuellen(Lokalisiere(zeile), name) + "\r\n";
+  }
+  platform::MakeFolders(ApiClass::AppPfad());
+  return platform::WriteFileAtomic(LektionsSeite(), seite) ? 1 : 0;
+}

@@ -1,0 +1,61 @@
+// Mdi::Event: the gadget actions of the main window, by their source: the toolbar, the
+// sliders, the combo boxes and buttons of the panels.
+#include "shell/lektionen_browser.h"
+#include "shell/mdi.h"
+#include "shell/slider_helfer.h"
+#include "practice/lauf_werkzeuge.h"
+
+namespace {
+
+void WerkzeugAktion(int item) {
+  using M = Mdi;
+  // An item whose mode is not built stays disabled and does nothing.
+  if (!M::WerkzeugBereit(item)) return;
+  switch (item) {
+    case M::TOOL_NACH:
+      LektionenBrowser::Show(4);
+      break;
+    case M::TOOL_VIER:
+      LektionenBrowser::Show(5);
+      break;
+    case M::TOOL_DRUMS:
+      M::StartAls(10, 1);
+      break;
+    case M::TOOL_DRUCK:
+      M::StartAls(7, 1);
+      break;
+    case M::TOOL_LOAD:
+      M::AllLoadingActions();
+      break;
+    case M::TOOL_SAVE:
+      M::AllSavingActions();
+      break;
+    case M::TOOL_PARA:
+      // The settings window comes with the settings dialog.
+      break;
+    default:
+      // The end of a run and the run controls (play, stop, next, listen, metronome, drums).
+      LaufWerkzeug(item);
+      break;
+  }
+}
+
+}  // namespace
+
+int Mdi::Event(const GadgetEreignis& ereignis) {
+  Gadget* quelle = ereignis.Quelle;
+  if (!quelle) return 0;
+  if (quelle == ToolBar) {
+    WerkzeugAktion(ereignis.Daten);
+    return 0;
+  }
+  for (int i = 0; i < 30; ++i) {
+    if (Slider[i] && quelle == Slider[i]) {
+      SliderBewegt(i, ereignis.Daten);
+      return 0;
+    }
+  }
+  // The combo boxes and buttons of the panels belong to the drum editor, the bar editor
+  // and the lesson assembly of the bar search; they act once those modes are built.
+  return 0;
+}

@@ -1,0 +1,114 @@
+// Mdi::MenuAction: what each entry of the main menu does, and the microphone switch of the
+// Options menu.
+#include <string>
+
+#include "bars/modus_flags.h"
+#include "base/api_class.h"
+#include "base/datei_auswahl.h"
+#include "shell/info_fenster_form.h"
+#include "shell/lektionen_browser.h"
+#include "shell/mdi.h"
+#include "shell/tmy_app.h"
+#include "sound/audio_input.h"
+#include "sound/midi.h"
+
+namespace {
+
+constexpr int kUebung = 4;
+
+// The automatic lessons live in the settings folder.
+void AutomatischeLektion(const std::string& name) {
+  AktModus = kUebung;
+  AktDatei = ApiClass::AppPfad() + name;
+  Mdi::StartAls(2, 0);
+}
+
+// The microphone as tap input. A capture that cannot be opened leaves it off, with the
+// reason in the status line: the program goes on with the keyboard and MIDI.
+void MikroUmschalten() {
+  Gadget* eintrag = Mdi::Menu[Mdi::MENU_MIKRO];
+  if (MikrofonAn != 1) {
+    if (AudioEingangOeffnen() != 1) {
+      if (eintrag) eintrag->SetPressed(false);
+      return;
+    }
+    if (eintrag) eintrag->SetPressed(true);
+    MikrofonAn = 1;
+    AudioAufnahmeStarten();
+  } else {
+    if (eintrag) eintrag->SetPressed(false);
+    MikrofonAn = 0;
+    AudioAufnahmeStoppen();
+    AudioEingangSchliessen();
+  }
+}
+
+}  // namespace
+
+void Mdi::MenuAction(int number) {
+  // An entry whose mode is not built stays disabled; should its number arrive anyway, it
+  // does nothing.
+  if (!MenuBereit(number)) return;
+  switch (number) {
+    case MENU_BROWS:
+      LektionenBrowser::Show(0);  // the mode chosen before
+      break;
+    case MENU_OPEN:
+      AllLoadingActions();
+      break;
+    case MENU_SUB_5:
+      AutomatischeLektion("New.LSNA");
+      break;
+    case MENU_SUB_6:
+      AutomatischeLektion("Last5.LSNA");
+      break;
+    case MENU_SUB_7:
+      AutomatischeLektion("Search.LSNA");
+      break;
+    case MENU_SAVE:
+      AllSavingActions();
+      break;
+    case MENU_CLOSE:
+      StartAls(4, 1);
+      break;
+    case MENU_PDF:
+      StartAls(7, 1);
+      break;
+    case MENU_EXIT:
+      MIDI::Close();
+      ProzessBeenden();
+      break;
+    case MENU_PLAY:
+      LektionenBrowser::Show(4);
+      break;
+    case MENU_VIER:
+      LektionenBrowser::Show(5);
+      break;
+    case MENU_DRUM:
+      StartAls(10, 1);
+      break;
+    case MENU_EDIT:
+      StartAls(3, 1);
+      break;
+    case MENU_LESSON:
+      StartAls(11, 1);
+      break;
+    case MENU_ABOUT:
+      InfoFenster::ZeigeUeber();
+      break;
+    case MENU_PARA:
+      // The settings window comes with the settings dialog.
+      break;
+    case MENU_JUST:
+      StartAls(0, 1);
+      break;
+    case MENU_HELP:
+      InfoFenster::ZeigeHilfe();
+      break;
+    case MENU_MIKRO:
+      MikroUmschalten();
+      break;
+    default:
+      break;
+  }
+}

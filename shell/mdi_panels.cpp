@@ -1,0 +1,179 @@
+// The contents of the main window's bottom panels: drum editor, score export, bar search,
+// practice run and bar editor.
+#include <string>
+#include <vector>
+
+#include "base/api_class.h"
+#include "base/kopiere.h"
+#include "base/localization.h"
+#include "shell/mdi.h"
+#include "shell/mdi_editor_wahl.h"
+
+namespace {
+
+// The user's drum patterns, by name without extension, in directory order.
+std::vector<std::string> DrumMuster() {
+  std::vector<std::string> namen;
+  for (const std::string& datei : DateienMitEndung(BenutzerPfad, "DRM")) {
+    namen.push_back(datei.substr(0, datei.find_last_of('.')));
+  }
+  return namen;
+}
+
+void Faerbe(Gadget* gadget, Mdi::Farbe farbe) { gadget->SetColour(farbe.r, farbe.g, farbe.b); }
+
+// The thin black bar between the numerator and denominator steppers of a metre.
+void BruchStrich(GadgetFabrik& f, Gadget* panel, int x, int y) {
+  Faerbe(f.Panel(panel, {x, y, 40, 4}, Rahmen::kKeiner, false), Mdi::kBruchStrich);
+}
+
+}  // namespace
+
+Gadget* Mdi::BildKnopf(GadgetFabrik& f, Gadget* eltern, Platz platz, int bild, Farbe farbe) {
+  Gadget* knopf = f.Panel(eltern, platz, Rahmen::kKeiner, true);
+  knopf->SetPicture(bild);
+  Faerbe(knopf, farbe);
+  return knopf;
+}
+
+void Mdi::BaueDrumPanel(GadgetFabrik& f) {
+  Gadget* pan = Panel[PAN_DRUM];
+  CreateMySlider(SLID_DRUM_ZAHL, "{{Time signature}}", 100, 38, pan, 2, 12, 4, 0);
+  CreateMySlider(SLID_DRUM_NENN, "", 100, 62, pan, 4, 8, 4, 0);
+  BruchStrich(f, pan, 130, 61);
+  CreateMySlider(SLID_DRUM_TEMPO, "{{Speed}}", 210, 10, pan, 40, 240, 0, 2);
+  CreateMySlider(SLID_DRUM_VOLUME, "{{Volume}}", 210, 60, pan, 40, 120, 0, 2);
+  // Two, three, four or six grid steps per beat.
+  Combo[COMBO_RASTER] = AddComboBox("{{Resolution}}", 560, 15, pan);
+  Combo[COMBO_RASTER]->SetItems(
+      {"1/8", Lokalisiere("1/8-{{Triplet}}"), "1/16", Lokalisiere("1/16-{{Triplet}}")});
+}
+
+void Mdi::BauePdfPanel(GadgetFabrik& f) {
+  Gadget* pan = Panel[PAN_PDF];
+  PdfFortschritt = f.Fortschritt(pan, {200, 150, 200, 30});
+  PdfTaktName = f.Label(pan, "", {450, 150, 300, 30}, Ausrichtung::kMitte, Rahmen::kEingesunken);
+}
+
+void Mdi::BaueSuchPanel(GadgetFabrik& f) {
+  Gadget* pan = Panel[PAN_LESSON];
+  Gadget* titel = f.Label(pan, "{{Preselection}}:", {10, 6, 200, 15}, Ausrichtung::kLinks, Rahmen::kKeiner);
+  f.SetzeSchrift(titel, {3, 10, true});
+  CreateMySlider(SlID_TEMPO_SUCH_2, "max. {{Speed}}", 360, 10, pan, 40, 160, 80, 2);
+  CreateMySlider(SlID_TEMPO_SUCH_1, "min. {{Speed}}", 360, 50, pan, 40, 160, 80, 2);
+  Button[BUT_TEMPO_ALL] = f.Knopf(pan, KnopfArt::kDruck, "{{All}}", {545, 20, 45, 60});
+
+  Combo[COMBO_SUCH_REIHE] = AddComboBox("{{Succesion}}", 700, 5, pan);
+  Combo[COMBO_SUCH_REIHE]->SetItems({Lokalisiere("{{accidentially made}}"),
+                                     Lokalisiere("{{with certain sequence}}"),
+                                     Lokalisiere("{{with difficulty}}")});
+  Combo[COMBO_SUCH_REIHE]->SetSelection(0);
+
+  std::vector<std::string> drums = {
+      Lokalisiere("{{without drums}}"), "Country", "BossaNova", "Rock", "SlowRock", "TakeFive", "Waltz"};
+  for (const std::string& name : DrumMuster()) drums.push_back(name);
+  Combo[COMBO_SUCH_DRUM] = AddComboBox("{{Drums}}", 700, 30, pan);
+  Combo[COMBO_SUCH_DRUM]->SetItems(drums);
+  Combo[COMBO_SUCH_DRUM]->SetSelection(0);
+
+  Combo[COMBO_SUCH_ZAEHL] = AddComboBox("{{Way to count}}", 700, 55, pan);
+  Combo[COMBO_SUCH_ZAEHL]->SetItems({Lokalisiere("{{No counting help}}"),
+                                     Lokalisiere("{{Write the way to count}}"),
+                                     Lokalisiere("{{count loudly}}")});
+  Combo[COMBO_SUCH_ZAEHL]->SetSelection(0);
+
+  Button[BUT_DRUM_ALL] = f.Knopf(pan, KnopfArt::kDruck, "{{All}}", {948, 30, 30, 22});
+  Button[BUT_ZAEHL_ALL] = f.Knopf(pan, KnopfArt::kDruck, "{{All}}", {948, 55, 30, 22});
+
+  Gadget* bilder = Panel[PAN_NOTEN_S] = f.Panel(pan, {5, 30, 352, 105}, Rahmen::kEingesunken, false);
+  Faerbe(bilder, kGruppenGrund);
+  struct Suchbild {
+    int x, y, bild;
+  };
+  static const Suchbild kSuchbilder[14] = {
+      {0, 0, 5},     {70, 0, 6},   {140, 0, 7},   {210, 0, 8},
+      {280, 0, 9},  // whole ... sixteenth
+      {0, 34, 42},   {70, 34, 25}, {140, 34, 24}, {210, 34, 21},
+      {280, 34, 26},                                              // rest, triplet, dot, tie, 2 bars
+      {0, 68, 18},   {70, 68, 22}, {140, 68, 23}, {210, 68, 27},  // lower stave, metres
+  };
+  for (int k = 0; k < 14; ++k) {
+    const Suchbild& s = kSuchbilder[k];
+    Button[BUT_S + k] = BildKnopf(f, bilder, {s.x, s.y, 68, 32}, s.bild, kSucheNeutral);
+  }
+}
+
+void Mdi::BaueSpielPanel(GadgetFabrik& f) {
+  Gadget* pan = Panel[PAN_SPIEL];
+  // Caption, range and unit change with the mode.
+  CreateMySlider(SLID_TEMPO, "{{Speed}}", 10, 10, pan, 0, 250, 0, 2);
+  Fortschritt = f.Fortschritt(pan, {200, 10, 200, 30});
+  ProzentLinks = f.Label(pan, "00000", {450, 10, 100, 30}, Ausrichtung::kMitte, Rahmen::kEingesunken);
+  ProzentRechts = f.Label(pan, "00000", {650, 10, 100, 30}, Ausrichtung::kMitte, Rahmen::kEingesunken);
+  f.SetzeSchrift(ProzentLinks, {1, 16, false});
+  f.SetzeSchrift(ProzentRechts, {1, 16, false});
+}
+
+void Mdi::BaueEditPanel(GadgetFabrik& f) {
+  Gadget* pan = Panel[PAN_EDIT];
+  auto gruppe = [&](int id, Platz platz) {
+    Panel[id] = f.Panel(pan, platz, Rahmen::kEingesunken, false);
+    Faerbe(Panel[id], kGruppenGrund);
+    return Panel[id];
+  };
+
+  Gadget* laengen = gruppe(PAN_NOTEN, {2, 5, 400, 50});
+  for (int i = 0; i < 5; ++i) {
+    Button[BUT_LANG + i] = BildKnopf(f, laengen, {80 * i, 0, 77, 47}, 5 + i, kNichtGewaehlt);
+  }
+  Faerbe(Button[BUT_LANG], kGewaehlt);
+  AktLaenge = 0;
+
+  // C, D, E, F, G, A, random, rest.
+  Gadget* hoehen = gruppe(PAN_HOEHE, {2, 105, 400, 50});
+  for (int i = 0; i < 8; ++i) {
+    Button[BUT_NOTE + i] = BildKnopf(f, hoehen, {50 * i, 0, 48, 47}, 35 + i, kNichtGewaehlt);
+  }
+  Faerbe(Button[BUT_NOTE + 2], kGewaehlt);
+  AktHoehe = 2;
+  AktPause = 0;
+
+  Gadget* typ = gruppe(PAN_TYP, {2, 55, 400, 55});
+  Button[BUT_TYP + 2] = f.Knopf(typ, KnopfArt::kRadio, "{{Triplet}}", {-2, -2, 110, 53});
+  Button[BUT_TYP] = f.Knopf(typ, KnopfArt::kRadio, "{{Normal}}", {106, -2, 184, 53});
+  Button[BUT_TYP + 1] = f.Knopf(typ, KnopfArt::kRadio, "{{Dotted}}", {288, -2, 110, 53});
+  Button[BUT_TYP]->SetPressed(true);
+  AktTyp = 0;
+
+  Gadget* balken = gruppe(PAN_BALKEN, {420, 120, 370, 41});
+  for (int i = 0; i < 5; ++i) {
+    Button[BUT_BALK + i] = BildKnopf(f, balken, {74 * i, 0, 72, 36}, i, kNichtGewaehlt);
+  }
+  Faerbe(Button[BUT_BALK + 1], kGewaehlt);
+  AktBalken = 2;
+
+  BaueEditSonst(f);
+}
+
+void Mdi::BaueEditSonst(GadgetFabrik& f) {
+  Gadget* sonst = Panel[PAN_SONST] = f.Panel(Panel[PAN_EDIT], {400, 0, 920, 210}, Rahmen::kKeiner, false);
+  Button[BUT_SONST] = f.Knopf(sonst, KnopfArt::kUmschalter, "{{Ties}}", {165, 70, 90, 36});
+  Button[BUT_SONST]->SetPicture(21);
+  Button[BUT_ZWEI] = f.Knopf(sonst, KnopfArt::kUmschalter, "{{2 bars}}", {275, 70, 110, 36});
+
+  Gadget* systeme = Panel[PAN_SYSTEM] = f.Panel(sonst, {400, 66, 70, 110}, Rahmen::kKeiner, false);
+  Button[BUT_SYSTEM_1] = f.Knopf(systeme, KnopfArt::kRadio, "{{in stave 1}}", {5, 5, 60, 44});
+  Button[BUT_SYSTEM_1]->SetPicture(17);
+  Button[BUT_SYSTEM_1]->SetPressed(true);
+  Button[BUT_SYSTEM_2] = f.Knopf(systeme, KnopfArt::kRadio, "{{in stave 2}}", {5, 49, 60, 44});
+  Button[BUT_SYSTEM_2]->SetPicture(19);
+  AktBogen = 0;
+
+  Button[BUT_SONST + 1] = f.Knopf(sonst, KnopfArt::kDruck, "{{Insert}}", {15, 5, 145, 48});
+  Button[BUT_SONST + 2] = f.Knopf(sonst, KnopfArt::kDruck, "{{Delete}}", {170, 5, 145, 48});
+  Button[BUT_SONST + 3] = f.Knopf(sonst, KnopfArt::kDruck, "{{New}}", {325, 5, 145, 48});
+  CreateMySlider(SLID_ZAHL, "{{Time signature}}", 80, 68, sonst, 2, 12, 4, 0);
+  CreateMySlider(SLID_NENN, "", 80, 92, sonst, 4, 8, 4, 0);
+  Button[BUT_SONST + 1]->SetPressed(true);
+  BruchStrich(f, sonst, 110, 91);
+}

@@ -1,0 +1,102 @@
+// The start routine's steps that need no window, in the order the program relies on.
+#include "shell/startup.h"
+
+#include <utility>
+#include <vector>
+
+#include "bars/gesamt_takte.h"
+#include "bars/takt_zustand.h"
+#include "base/api_class.h"
+#include "base/ini_class.h"
+#include "base/kopiere.h"
+#include "base/language_file.h"
+#include "base/localization.h"
+#include "notation/bilder.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "sound/klaenge.h"
+
+namespace {
+
+bool gestartet = false;
+
+// Messages as token text and value, localized only when asked for, so that they come in
+// the language the start selected.
+std::vector<std::pair<std::string, std::string>> meldungen;
+
+std::string Zwei(int n) {
+  return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
+}
+
+void MeldeKopierFehler(const std::vector<std::string>& namen) {
+  for (const auto& name : namen) meldungen.emplace_back("{{Could not copy '[*]'}}", name);
+}
+
+void StempleStart() {
+  if (IniClass::Schreiben("", "Allgemein", "LastStart", StartZeitText(DieUhr().JetztKalender())) != 0) {
+    meldungen.emplace_back("{{The settings could not be saved: [*]}}", IniClass::LetzterFehler());
+  }
+}
+
+}  // namespace
+
+std::string StartZeitText(std::time_t zeit) {
+  static const char* const kMonate[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::tm tm{};
+  if (!localtime_r(&zeit, &tm)) return "";
+  std::string jahr = std::to_string(tm.tm_year + 1900);
+  while (jahr.size() < 4) jahr.insert(jahr.begin(), '0');
+  return Zwei(tm.tm_mday) + " " + kMonate[tm.tm_mon % 12] + " " + jahr + " " + Zwei(tm.tm_hour) + ":" +
+         Zwei(tm.tm_min) + ":" + Zwei(tm.tm_sec);
+}
+
+int StarteProgramm() {
+  if (gestartet) return 0;
+  gestartet = true;
+  meldungen.clear();
+
+  AktTempo = 61.0f;
+  MetrumZaehler = 4;
+  MetrumNenner = 4;
+
+  ProgrammTitel = "Tappwerk";
+  DerZufall().Seed(static_cast<uint32_t>(Millisecs()));
+
+  LegeOrdnerAn();
+  DatenPfad = platform::kDataPrefix;
+
+  std::vector<std::string> fehlgeschlagen;
+  KopiereStandardDateien(&fehlgeschlagen);
+  MeldeKopierFehler(fehlgeschlagen);
+  StempleStart();
+
+  // Pictures, fonts and sound samples are loaded here as well, by the modules that own them.
+  for (const std::string& datei : LadeNotenBilder()) meldungen.emplace_back("{{Could not load '[*]'}}", datei);
+  LadeKlaenge();
+  LadeSprachen();
+  SetzeLokalisierung(true);
+  LadeGesamtDatei();
+  AktSprache = IniClass::Value("", "Allgemein", "Sprache");
+
+  // The standard lessons are always the shipped ones, whatever the user changed in them.
+  fehlgeschlagen.clear();
+  KopiereUebungen(&fehlgeschlagen);
+  MeldeKopierFehler(fehlgeschlagen);
+
+  return meldungen.empty() ? 1 : -1;
+}
+
+std::string StartFehler() {
+  std::string text;
+  for (const auto& [meldung, wert] : meldungen) {
+    if (!text.empty()) text += " ";
+    text += ErsetzePlatzhalter(meldung, wert) + ".";
+  }
+  return text;
+}
+
+void StartResetForTest() {
+  gestartet = false;
+  meldungen.clear();
+}

@@ -1,0 +1,213 @@
+// The event table of the application object, the routing of gadget actions and canvas
+// clicks, painting by mode, closing windows and the end of the program.
+#include "shell/tmy_app.h"
+
+#include <utility>
+
+#include "bars/modus_flags.h"
+#include "shell/info_fenster_form.h"
+#include "shell/layout_anpassen.h"
+#include "shell/lektionen_browser.h"
+#include "shell/mdi.h"
+#include "notation/leinwand.h"
+#include "notation/takt_malen.h"
+#include "platform/canvas.h"
+#include "platform/clock.h"
+#include "practice/info_fenster.h"
+#include "practice/lauf_flags.h"
+#include "practice/quiz.h"
+#include "practice/tipp_eingabe.h"
+#include "sound/audio_input.h"
+#include "sound/midi.h"
+#include "sound/nachspielen.h"
+
+int MausX = 0;
+int MausY = 0;
+
+namespace {
+
+constexpr int kUebung = 4, kQuiz = 5, kPartitur = 7, kDrumEditor = 10, kSuche = 11;
+
+std::function<Gadget*()> aktivesFensterHook;
+std::function<void()> endeHook;
+bool endet = false;
+
+bool Sichtbar(Gadget* fenster) { return fenster && fenster->Visible(); }
+
+}  // namespace
+
+// --- TApplet
+
+void TApplet::Run() {
+  SetzeEreignisHook([this](const GadgetEreignis& e) { eventhook(static_cast<int>(e.Art), &e, this); });
+}
+
+const GadgetEreignis* TApplet::eventhook(int id, const GadgetEreignis* data, TApplet* context) {
+  (void)id;
+  if (context) context->OnEvent(data);
+  return data;
+}
+
+// --- TMyApp
+
+TMyApp& TMyApp::Create(const char* title) {
+  (void)title;
+  Run();
+  // Painting the canvas is an event of the canvas gadget as well.
+  SetzeZeichenHook([this](platform::Canvas&) { Draw(); });
+  return *this;
+}
+
+void TMyApp::OnEvent(const GadgetEreignis* event) {
+  if (!event) return;
+  const GadgetEreignis& e = *event;
+  switch (e.Art) {
+    case EreignisArt::kTasteAb:
+      TippEingabe(e.Daten, 1);
+      break;
+    case EreignisArt::kTasteAuf:
+      TippEingabe(e.Daten, 0);
+      break;
+    case EreignisArt::kFensterZu:
+      CloseApp(e);
+      break;
+    case EreignisArt::kProgrammEnde:
+      ProgrammEnde();
+      break;
+    case EreignisArt::kGadgetAktion:
+      GadgetAction(e);
+      break;
+    case EreignisArt::kGadgetAuswahl:
+      LektionenBrowser::Event(e);
+      break;
+    case EreignisArt::kMenueAktion:
+      // Whatever the command, a running bar falls silent first.
+      StopNachspielen();
+      Mdi::MenuAction(e.Daten);
+      break;
+    case EreignisArt::kMausAb:
+      ActionMausDown(e);
+      break;
+    case EreignisArt::kMausAuf:
+      // The drag and drop of the bar search comes with the search.
+      break;
+    case EreignisArt::kMausBewegt:
+      if (e.Quelle && e.Quelle == Mdi::Leinwand) {
+        MausX = e.X;
+        MausY = e.Y;
+      }
+      break;
+    case EreignisArt::kFensterGroesse:
+      // Only the main window lays itself out; the small windows have a fixed size.
+      if (e.Quelle && e.Quelle == Mdi::Fenster) LayoutAnpassen();
+      break;
+  }
+}
+
+void TMyApp::Draw() {
+  if (platform::Canvas* bild = Mdi::LeinwandBild()) SetzeLeinwand(bild);
+  platform::Canvas& c = Leinwand();
+  if (TaktAnzeigen <= 0) {
+    c.Clear(232, 232, 232);
+    return;
+  }
+  if (AktModus < kQuiz) {
+    c.SetBlend(platform::Blend::kAlpha);
+    MaleTakt();
+  } else if (AktModus == kDrumEditor || AktModus == kPartitur || AktModus == kSuche) {
+    // The drum grid, the score preview and the search strips come with their modes; until
+    // then those modes cannot be entered and show the plain canvas.
+    c.Clear(232, 232, 232);
+  } else {
+    MaleQuiz();
+  }
+  // Key taps must reach the program, not a button the user clicked last.
+  if (AktModus == kUebung && Mdi::Fabrik() && Mdi::Leinwand) Mdi::Fabrik()->Fokus(Mdi::Leinwand);
+}
+
+void TMyApp::CloseApp(const GadgetEreignis& event) {
+  Gadget* quelle = event.Quelle;
+  if (!quelle) return;
+  if (quelle == Mdi::Fenster) {
+    ProgrammEnde();
+    return;
+  }
+  // Windows are only hidden, never destroyed; the main window is usable again. Closing the
+  // lesson information starts a waiting practice run 300 ms later.
+  if (quelle == InfoFenster::Fenster) {
+    InfoFenster::Geschlossen();
+  } else if (quelle == LektionenBrowser::Fenster) {
+    LektionenBrowser::Geschlossen();
+  } else {
+    if (Mdi::Fenster) Mdi::Fenster->SetEnabled(true);
+    quelle->SetVisible(false);
+  }
+}
+
+void TMyApp::GadgetAction(const GadgetEreignis& event) {
+  // Routed by the window the user works in, not by the window of the source.
+  Gadget* w = AktivesFenster();
+  if (!w) return;
+  if (w == Mdi::Fenster) {
+    Mdi::Event(event);
+  } else if (w == InfoFenster::Fenster) {
+    InfoFenster::Event(event.Quelle);
+  } else if (w == LektionenBrowser::Fenster) {
+    LektionenBrowser::Event(event);
+  }
+  // The settings window comes with the settings dialog.
+}
+
+void TMyApp::ActionMausDown(const GadgetEreignis& event) {
+  if (!event.Quelle) return;
+  if (event.Quelle == Mdi::Leinwand) {
+    // A press without a move before it (a touch) still counts where it happened.
+    MausX = event.X;
+    MausY = event.Y;
+    // The bar editor, the drum grid and the search strips take their clicks once they
+    // exist; the quiz is the only mode with canvas clicks so far.
+    if (AktModus == kQuiz) QuizKlick(MausX, MausY);
+    return;
+  }
+  // The picture buttons of the editor and the search pictures come with the bar editor
+  // and the bar search.
+}
+
+// --- windows and the end
+
+Gadget* AktivesFenster() {
+  if (aktivesFensterHook) {
+    if (Gadget* w = aktivesFensterHook()) return w;
+  }
+  // A small window shown over the main window disables it: that one has the user.
+  if (Sichtbar(InfoFenster::Fenster)) return InfoFenster::Fenster;
+  if (Sichtbar(LektionenBrowser::Fenster)) return LektionenBrowser::Fenster;
+  return Mdi::Fenster;
+}
+
+void SetzeAktivesFensterHook(std::function<Gadget*()> hook) { aktivesFensterHook = std::move(hook); }
+
+void ProgrammEnde() {
+  if (endet) return;
+  endet = true;
+  MIDI::Close();
+  if (MikrofonAn == 1) {
+    AudioAufnahmeStoppen();
+    AudioEingangSchliessen();
+    MikrofonAn = 0;
+  }
+  // The canvas goes with the window, which the front end tears down after its loop.
+  if (endeHook) endeHook();
+}
+
+void ProzessBeenden() {
+  endet = true;
+  if (endeHook) endeHook();
+}
+
+void SetzeProgrammEndeHook(std::function<void()> hook) {
+  endeHook = std::move(hook);
+  endet = false;
+}
+
+bool ProgrammEndet() { return endet; }

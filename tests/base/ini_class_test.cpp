@@ -1,0 +1,134 @@
+// The settings store: search rules, writes, encodings and the cache.
+#include "base/ini_class.h"
+
+#include <gtest/gtest.h>
+
+#include "base/api_class.h"
+#include "platform/files.h"
+#include "support/temp_home.h"
+
+class IniTest : public TempHome {
+ protected:
+  std::string DefaultCopy() {
+    const std::string path = root_ + "/Tappwerk.Ini";
+    EXPECT_TRUE(platform::CopyFile("data:/Tappwerk.Ini", path));
+    return path;
+  }
+};
+
+TEST_F(IniTest, ReadsTheShippedDefaults) {
+  const std::string ini = DefaultCopy();
+  EXPECT_EQ(IniClass::Lesen(ini, "MIDI", "msec"), "60");
+  EXPECT_EQ(IniClass::Value(ini, "MIDI", "msec"), 60);
+  EXPECT_EQ(IniClass::Lesen(ini, "MIDI", "AudioOutDevice"), "DirectSound");
+  EXPECT_EQ(IniClass::Lesen(ini, "Allgemein", "Reset"), "No");
+  EXPECT_EQ(IniClass::Value(ini, "Allgemein", "Reset"), 0);
+  EXPECT_EQ(IniClass::Value(ini, "Takte", "LastFreeFileNumber"), 301);
+  EXPECT_EQ(IniClass::Lesen(ini, "MIDI", "MidiInDevice"), "");
+  EXPECT_EQ(IniClass::Lesen(ini, "Nowhere", "msec"), "");
+  EXPECT_EQ(IniClass::Lesen(root_ + "/missing.ini", "MIDI", "msec"), "");
+}
+
+TEST_F(IniTest, KeyIsReadFromTheRequestedSectionOnly) {
+  const std::string ini = root_ + "/two.ini";
+  WriteText(ini, "[A]\r\nk=1\r\nx=9\r\n[B]\r\nk=2\r\n");
+  EXPECT_EQ(IniClass::Lesen(ini, "A", "k"), "1");
+  EXPECT_EQ(IniClass::Lesen(ini, "B", "k"), "2");
+  EXPECT_EQ(IniClass::Lesen(ini, "B", "x"), "");
+  // Keys match exactly and only at the start of a line.
+  EXPECT_EQ(IniClass::Lesen(ini, "A", "K"), "");
+  EXPECT_EQ(IniClass::Lesen(ini, "A", "=1"), "");
+}
+
+TEST_F(IniTest, LfOnlyFilesAndUnendedLastLinesReadWholeValues) {
+  const std::string ini = root_ + "/lf.ini";
+  WriteText(ini, "[MIDI]\nmsec=60\nlast=75");
+  EXPECT_EQ(IniClass::Lesen(ini, "MIDI", "msec"), "60");
+  EXPECT_EQ(IniClass::Lesen(ini, "MIDI", "last"), "75");
+}
+
+TEST_F(IniTest, WritingAnExistingKeyChangesOnlyItsValue) {
+  const std::string ini = DefaultCopy();
+  std::string expected = ReadText(ini);
+  expected.replace(expected.find("msec=60") + 5, 2, "-12");
+  EXPECT_EQ(IniClass::Schreiben(ini, "MIDI", "msec", "-12"), 0);
+  EXPECT_EQ(ReadText(ini), expected);
+  IniClass::UpdateIniFile(ini);
+  EXPECT_EQ(IniClass::Value(ini, "MIDI", "msec"), -12);
+}
+
+TEST_F(IniTest, NewKeysGoToTheEndOfTheirSectionOrANewSection) {
+  const std::string ini = DefaultCopy();
+  IniClass::Schreiben(ini, "MIDI", "MidiInDevice", "Pad");
+  EXPECT_NE(ReadText(ini).find("SignalIn=0\r\n\r\nMidiInDevice=Pad\r\n[Takte]\r\n"), std::string::npos);
+  IniClass::Schreiben(ini, "Neu", "k", "v");
+  const std::string text = ReadText(ini);
+  EXPECT_EQ(text.substr(text.size() - 12), "[Neu]\r\nk=v\r\n");
+
+  // A missing file is created holding the new section alone.
+  const std::string fresh = root_ + "/fresh.ini";
+  IniClass::Schreiben(fresh, "S", "k", "v");
+  EXPECT_EQ(ReadText(fresh), "[S]\r\nk=v\r\n");
+
+  // An LF-only file and a last line without line end keep their other values.
+  const std::string lf = root_ + "/lf.ini";
+  WriteText(lf, "[S]\na=1\nb=2");
+  IniClass::Schreiben(lf, "S", "a", "10");
+  IniClass::Schreiben(lf, "S", "b", "20");
+  IniClass::Schreiben(lf, "S", "c", "30");
+  IniClass::UpdateIniFile(lf);
+  EXPECT_EQ(IniClass::Lesen(lf, "S", "a"), "10");
+  EXPECT_EQ(IniClass::Lesen(lf, "S", "b"), "20");
+  EXPECT_EQ(IniClass::Lesen(lf, "S", "c"), "30");
+}
+
+TEST_F(IniTest, CacheHidesOutsideChangesUntilUpdate) {
+  const std::string ini = root_ + "/c.ini";
+  WriteText(ini, "[S]\r\nk=old\r\n");
+  EXPECT_EQ(IniClass::Lesen(ini, "S", "k"), "old");
+  WriteText(ini, "[S]\r\nk=new\r\n");
+  EXPECT_EQ(IniClass::Lesen(ini, "S", "k"), "old");
+  IniClass::UpdateIniFile(ini);
+  EXPECT_EQ(IniClass::Lesen(ini, "S", "k"), "new");
+}
+
+TEST_F(IniTest, EncodingsOnLoadAndSave) {
+  const std::string latin = root_ + "/latin.ini";
+  WriteText(latin, "[S]\r\nk=\xD6" "ffnen\r\n");
+  EXPECT_EQ(IniClass::Lesen(latin, "S", "k"), "\xC3\x96" "ffnen");  // UTF-8 inside
+  IniClass::Schreiben(latin, "S", "k", "\xC3\xBC" "ber");
+  EXPECT_EQ(ReadText(latin), "[S]\r\nk=\xFC" "ber\r\n");  // still Latin-1 on disk
+
+  const std::string bom = root_ + "/bom.ini";
+  WriteText(bom, "\xEF\xBB\xBF[S]\r\nk=\xC4\x8D\r\n");
+  EXPECT_EQ(IniClass::Lesen(bom, "S", "k"), "\xC4\x8D");
+  IniClass::Schreiben(bom, "S", "j", "1");  // a character above 255: saved as UTF-16 LE
+  const std::string saved = ReadText(bom);
+  EXPECT_EQ(saved.substr(0, 4), std::string("\xFF\xFE[\0", 4));
+  IniClass::UpdateIniFile(bom);
+  EXPECT_EQ(IniClass::Lesen(bom, "S", "k"), "\xC4\x8D");
+  EXPECT_EQ(IniClass::Lesen(bom, "S", "j"), "1");
+}
+
+TEST_F(IniTest, FailedSaveKeepsFileAndCacheAndIsReported) {
+  const std::string ini = root_ + "/gone/folder/x.ini";
+  EXPECT_EQ(IniClass::Schreiben(ini, "S", "k", "v"), 1);
+  EXPECT_NE(IniClass::LetzterFehler().find(ini), std::string::npos);
+  EXPECT_EQ(IniClass::Lesen(ini, "S", "k"), "");
+}
+
+TEST_F(IniTest, EmptyFileArgumentMeansTheSettingsFile) {
+  platform::MakeFolders(ApiClass::AppPfad());
+  ASSERT_TRUE(platform::CopyFile("data:/Tappwerk.Ini", ApiClass::AppPfad() + "Tappwerk.Ini"));
+  EXPECT_EQ(IniClass::Value("", "Allgemein", "WeiterNach"), 75);
+  EXPECT_EQ(ApiClass::AppPfad(), root_ + "/.local/share/Velmora/Tappwerk/");
+}
+
+TEST(IniValue, IntegerConversion) {
+  const struct {
+    const char* text;
+    int value;
+  } cases[] = {{"75 %", 75}, {"No", 0}, {"", 0}, {"$1F", 31}, {"%101", 5}, {"-12", -12},
+               {"  +7x", 7}, {"-$10", -16}, {"$", 0}, {"99999999999", 2147483647}};
+  for (const auto& c : cases) EXPECT_EQ(IniClass::ZuZahl(c.text), c.value) << c.text;
+}

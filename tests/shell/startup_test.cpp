@@ -1,0 +1,297 @@
+// The headless start: folders, the default files and the Reset protocol, the LastStart
+// stamp, the standard lessons, the language choice, and the copy and listing helpers.
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+
+#include "base/api_class.h"
+#include "base/ini_class.h"
+#include "base/kopiere.h"
+#include "base/localization.h"
+#include "platform/files.h"
+#include "support/fake_clock.h"
+#include "support/temp_home.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SeedRecorder : public Random {
+ public:
+  std::vector<uint32_t> seeds;
+  void Seed(uint32_t seed) override { seeds.push_back(seed); }
+  int Unter(int) override { return 0; }
+};
+
+std::time_t Lokal(int jahr, int monat, int tag, int stunde, int minute, int sekunde) {
+  std::tm tm{};
+  tm.tm_year = jahr - 1900;
+  tm.tm_mon = monat - 1;
+  tm.tm_mday = tag;
+  tm.tm_hour = stunde;
+  tm.tm_min = minute;
+  tm.tm_sec = sekunde;
+  tm.tm_isdst = -1;
+  return std::mktime(&tm);
+}
+
+std::vector<std::string> Sortiert(std::vector<std::string> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+}  // namespace
+
+class StartupTest : public TempHome {
+ protected:
+  void SetUp() override {
+    TempHome::SetUp();
+    StartResetForTest();
+    LocalizationResetForTest();
+    SetzeUhr(&uhr_);
+    SetzeZufall(&zufall_);
+    uhr_.ms = 987654;
+    uhr_.calendar = Lokal(2026, 12, 13, 14, 5, 9);
+  }
+  void TearDown() override {
+    StartResetForTest();
+    LocalizationResetForTest();
+    SetzeUhr(nullptr);
+    SetzeZufall(nullptr);
+    DatenPfad = platform::kDataPrefix;
+    EinstellungsPfad.clear();
+    BenutzerPfad.clear();
+    TaktePfad.clear();
+    TempHome::TearDown();
+  }
+  std::string Einstellungen() const { return root_ + "/.local/share/Velmora/Tappwerk/Tappwerk.Ini"; }
+  std::string Musik() const { return root_ + "/Music/Tappwerk/"; }
+
+  // Another run of the program: a fresh process has no start flag and no cached files.
+  static int NeuerStart() {
+    StartResetForTest();
+    IniCacheResetForTest();
+    return StarteProgramm();
+  }
+
+  // A folder standing in for the default data, for lists the shipped data does not have yet.
+  std::string Daten(const std::vector<std::pair<std::string, std::string>>& dateien) {
+    const std::string ordner = root_ + "/daten/";
+    for (const auto& [name, inhalt] : dateien) WriteText(ordner + name, inhalt);
+    DatenPfad = ordner;
+    return ordner;
+  }
+
+  FakeClock uhr_;
+  SeedRecorder zufall_;
+};
+
+TEST_F(StartupTest, FirstStartCreatesTheFoldersCopiesTheDefaultsAndStampsTheStart) {
+  ASSERT_FALSE(fs::exists(root_ + "/.local/share/Velmora"));
+  EXPECT_EQ(StarteProgramm(), 1) << StartFehler();
+  EXPECT_EQ(StartFehler(), "");
+
+  EXPECT_EQ(EinstellungsPfad, root_ + "/.local/share/Velmora/Tappwerk/");
+  EXPECT_EQ(BenutzerPfad, Musik());
+  EXPECT_EQ(TaktePfad, Musik() + "Takte/");
+  EXPECT_TRUE(fs::is_directory(TaktePfad));
+  EXPECT_EQ(DatenPfad, platform::kDataPrefix);
+  EXPECT_EQ(ProgrammTitel, "Tappwerk");
+  EXPECT_EQ(zufall_.seeds, std::vector<uint32_t>{987654u});
+
+  // Every entry of the copy list arrived, the settings file with the start stamp.
+  for (const std::string& zeile : platform::ReadLines("data:/Setup.Lst")) {
+    if (zeile.empty()) continue;
+    if (zeile.rfind("DOC=", 0) == 0) {
+      EXPECT_TRUE(fs::exists(BenutzerPfad + zeile.substr(4))) << zeile;
+    } else {
+      EXPECT_TRUE(fs::exists(EinstellungsPfad + zeile)) << zeile;
+    }
+  }
+  IniCacheResetForTest();
+  EXPECT_EQ(IniClass::Lesen(Einstellungen(), "Allgemein", "LastStart"), "13 Dec 2026 14:05:09");
+  EXPECT_EQ(IniClass::Lesen(Einstellungen(), "Allgemein", "Reset"), "No");
+  EXPECT_EQ(IniClass::Lesen(Einstellungen(), "MIDI", "msec"), "60");
+
+  // The default setting Sprache=1 selects German.
+  EXPECT_EQ(AktSprache, 1);
+  EXPECT_EQ(Lokalisiere("{{Speed}}"), "Tempo");
+}
+
+TEST_F(StartupTest, ASecondCallReturnsAtOnce) {
+  ASSERT_EQ(StarteProgramm(), 1);
+  uhr_.calendar = Lokal(2027, 1, 5, 9, 3, 7);
+  fs::remove_all(TaktePfad);
+  EXPECT_EQ(StarteProgramm(), 0);
+  EXPECT_FALSE(fs::exists(TaktePfad));
+  EXPECT_EQ(zufall_.seeds.size(), 1u);
+  EXPECT_EQ(IniClass::Lesen("", "Allgemein", "LastStart"), "13 Dec 2026 14:05:09");
+}
+
+TEST_F(StartupTest, ResetYesInAnyCaseRestoresTheDefaults) {
+  struct Fall {
+    std::string zeile;
+    bool kopiert;
+  };
+  const Fall faelle[] = {
+      {"Reset=yes\r\n", true},   {"Reset=YES\r\n", true}, {"Reset=yEs\r\n", true},
+      {"Reset=No\r\n", false},   {"Reset=\r\n", false},   {"", false},
+      {"Reset=yes!\r\n", false}, {"Reset=y\r\n", false},
+  };
+  LegeOrdnerAn();
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.zeile);
+    IniCacheResetForTest();
+    WriteText(Einstellungen(), "[Allgemein]\r\nWeiterNach=42\r\n" + fall.zeile + "[MIDI]\r\nmsec=7\r\n");
+    EXPECT_EQ(KopiereStandardDateien(), 0);
+    // The cached settings were dropped after a copy: the new values show at once.
+    EXPECT_EQ(IniClass::Lesen("", "Allgemein", "WeiterNach"), fall.kopiert ? "75" : "42");
+    EXPECT_EQ(IniClass::Lesen("", "MIDI", "msec"), fall.kopiert ? "60" : "7");
+  }
+}
+
+TEST_F(StartupTest, SecondStartWithResetKeepsTheUsersFiles) {
+  ASSERT_EQ(StarteProgramm(), 1);
+  WriteText(TaktePfad + "Mein Takt.tkt", "Format=vx-tw-v01\r\n");
+  WriteText(BenutzerPfad + "Eigene.LSN", "[General]\r\n");
+  WriteText(EinstellungsPfad + "notizen.txt", "meine");
+  IniClass::Schreiben("", "MIDI", "msec", "12");
+
+  // The user asks for a reset by editing the file.
+  std::string text = ReadText(Einstellungen());
+  text.replace(text.find("Reset=No"), 8, "Reset=yes");
+  WriteText(Einstellungen(), text);
+  uhr_.calendar = Lokal(2027, 1, 5, 9, 3, 7);
+  ASSERT_EQ(NeuerStart(), 1);
+
+  EXPECT_EQ(IniClass::Lesen("", "MIDI", "msec"), "60");
+  EXPECT_EQ(IniClass::Lesen("", "Allgemein", "Reset"), "No");
+  EXPECT_EQ(IniClass::Lesen("", "Allgemein", "LastStart"), "05 Jan 2027 09:03:07");
+  EXPECT_EQ(ReadText(TaktePfad + "Mein Takt.tkt"), "Format=vx-tw-v01\r\n");
+  EXPECT_EQ(ReadText(BenutzerPfad + "Eigene.LSN"), "[General]\r\n");
+  EXPECT_EQ(ReadText(EinstellungsPfad + "notizen.txt"), "meine");
+
+  // Without the request the next start keeps the settings.
+  IniClass::Schreiben("", "MIDI", "msec", "13");
+  ASSERT_EQ(NeuerStart(), 1);
+  EXPECT_EQ(IniClass::Lesen("", "MIDI", "msec"), "13");
+}
+
+TEST_F(StartupTest, LanguageComesFromTheSettings) {
+  LegeOrdnerAn();
+  WriteText(Einstellungen(), "[Allgemein]\r\nSprache=2\r\nReset=No\r\n");
+  ASSERT_EQ(StarteProgramm(), 1);
+  EXPECT_EQ(AktSprache, 2);
+  EXPECT_EQ(Lokalisiere("{{Speed}}"), "Rychlost");
+
+  WriteText(Einstellungen(), "[Allgemein]\r\nSprache=7\r\nReset=No\r\n");
+  ASSERT_EQ(NeuerStart(), 1);
+  EXPECT_EQ(Lokalisiere("{{Speed}}"), "Speed");  // an unknown index reads as English
+}
+
+TEST_F(StartupTest, AFailedCopyIsReportedAndTheStartGoesOn) {
+  // A folder where the settings file should be: no copy or write can replace it.
+  fs::create_directories(Einstellungen());
+  EXPECT_EQ(StarteProgramm(), -1);
+  const std::string fehler = StartFehler();
+  EXPECT_NE(fehler.find("Could not copy 'Tappwerk.Ini'"), std::string::npos) << fehler;
+  EXPECT_NE(fehler.find("The settings could not be saved"), std::string::npos) << fehler;
+  EXPECT_TRUE(fs::is_directory(TaktePfad));
+  EXPECT_EQ(Sprachen[1].Name, "Deutsch");
+  EXPECT_EQ(AktSprache, 0);
+}
+
+TEST_F(StartupTest, StartStampFormat) {
+  struct Fall {
+    std::time_t zeit;
+    std::string text;
+  };
+  const Fall faelle[] = {
+      {Lokal(2026, 12, 13, 14, 5, 9), "13 Dec 2026 14:05:09"},
+      {Lokal(2027, 1, 5, 9, 3, 7), "05 Jan 2027 09:03:07"},
+      {Lokal(2026, 7, 31, 23, 59, 59), "31 Jul 2026 23:59:59"},
+      {Lokal(2026, 5, 1, 0, 0, 0), "01 May 2026 00:00:00"},
+      {Lokal(2026, 9, 2, 12, 0, 0), "02 Sep 2026 12:00:00"},
+  };
+  for (const auto& fall : faelle) EXPECT_EQ(StartZeitText(fall.zeit), fall.text);
+}
+
+TEST_F(StartupTest, CopyListsWithDocEntriesAndFailures) {
+  LegeOrdnerAn();
+  Daten({{"Setup.Lst", "Tappwerk.Ini\r\nDOC=New.lsna\r\n\r\nfehlt.txt\r\nDOC=Last5.lsna"},
+         {"Tappwerk.Ini", "[Allgemein]\r\nReset=No\r\n"},
+         {"New.lsna", "neu"},
+         {"Last5.lsna", "letzte"}});
+  std::vector<std::string> fehlgeschlagen;
+  EXPECT_EQ(KopiereStandardDateien(&fehlgeschlagen), 1);
+  EXPECT_EQ(fehlgeschlagen, std::vector<std::string>{"fehlt.txt"});
+  EXPECT_EQ(ReadText(EinstellungsPfad + "Tappwerk.Ini"), "[Allgemein]\r\nReset=No\r\n");
+  EXPECT_EQ(ReadText(BenutzerPfad + "New.lsna"), "neu");
+  EXPECT_EQ(ReadText(BenutzerPfad + "Last5.lsna"), "letzte");
+  EXPECT_FALSE(fs::exists(EinstellungsPfad + "New.lsna"));
+}
+
+TEST_F(StartupTest, StandardLessonsAreAlwaysTheShippedOnes) {
+  LegeOrdnerAn();
+  const std::string erste = "01 Viertel Halbe Ganze 4-4 .LSN";
+  const std::string zweite = "02 Übung.LSN";
+  Daten({{"UebungsListe.Lst", "\xEF\xBB\xBF" + erste + "\r\n" + zweite + "\r\n"},
+         {erste, "geliefert 1"},
+         {zweite, "geliefert 2"}});
+  WriteText(BenutzerPfad + erste, "vom Benutzer geändert");
+  WriteText(BenutzerPfad + "Andere.LSN", "eigene");
+  EXPECT_EQ(KopiereUebungen(), 0);
+  EXPECT_EQ(ReadText(BenutzerPfad + erste), "geliefert 1");
+  EXPECT_EQ(ReadText(BenutzerPfad + zweite), "geliefert 2");
+  EXPECT_EQ(ReadText(BenutzerPfad + "Andere.LSN"), "eigene");
+}
+
+TEST_F(StartupTest, ShippedCopyListsNameOnlyShippedFiles) {
+  const auto setup = platform::ReadFile("data:/Setup.Lst");
+  const auto uebungen = platform::ReadFile("data:/UebungsListe.Lst");
+  ASSERT_TRUE(setup && uebungen);
+  EXPECT_NE(setup->rfind("\xEF\xBB\xBF", 0), 0u);  // 8-bit, no mark
+  EXPECT_EQ(uebungen->rfind("\xEF\xBB\xBF", 0), 0u);
+  EXPECT_EQ(setup->rfind("Tappwerk.Ini\r\n", 0), 0u);  // the settings file comes first
+  for (const std::string& zeile : platform::ReadLines("data:/Setup.Lst")) {
+    if (zeile.empty()) continue;
+    const std::string name = zeile.rfind("DOC=", 0) == 0 ? zeile.substr(4) : zeile;
+    EXPECT_TRUE(platform::FileExists("data:/" + name)) << name;
+  }
+  LegeOrdnerAn();
+  std::vector<std::string> fehlgeschlagen;
+  EXPECT_EQ(KopiereUebungen(&fehlgeschlagen), 0);
+  EXPECT_TRUE(fehlgeschlagen.empty());
+}
+
+TEST_F(StartupTest, KopiereSprachDateiTakesTheSuffixOfTheLanguage) {
+  Daten({{"info.html.en", "english"}, {"info.html.de", "deutsch"}, {"info.html.cz", "cesky"}});
+  EXPECT_EQ(KopiereSprachDatei("info.html"), 0);  // no settings folder known yet
+  LegeOrdnerAn();
+  fs::create_directories(EinstellungsPfad);
+  const std::pair<int, std::string> faelle[] = {{0, "english"}, {1, "deutsch"}, {2, "cesky"}, {7, "english"}};
+  for (const auto& [sprache, inhalt] : faelle) {
+    AktSprache = sprache;
+    EXPECT_EQ(KopiereSprachDatei("info.html"), 1);
+    EXPECT_EQ(ReadText(EinstellungsPfad + "info.html"), inhalt) << sprache;
+  }
+  EXPECT_EQ(KopiereSprachDatei("anleitung.html"), 0);
+  EXPECT_FALSE(fs::exists(EinstellungsPfad + "anleitung.html"));
+}
+
+TEST_F(StartupTest, DateienMitEndung) {
+  const std::string ordner = root_ + "/liste/";
+  for (const char* name :
+       {"a.LSN", "b.lsn", "c.Lsn", "d.LSNA", ".versteckt.lsn", "lsn", "e.txt", "f.lsn.txt"}) {
+    WriteText(ordner + name, "x");
+  }
+  EXPECT_EQ(Sortiert(DateienMitEndung(ordner, "LSN")), (std::vector<std::string>{"a.LSN", "b.lsn", "c.Lsn"}));
+  EXPECT_EQ(Sortiert(DateienMitEndung(ordner, ".lsn")),
+            (std::vector<std::string>{"a.LSN", "b.lsn", "c.Lsn"}));
+  EXPECT_EQ(DateienMitEndung(ordner, "LSNA"), std::vector<std::string>{"d.LSNA"});
+  EXPECT_TRUE(DateienMitEndung(root_ + "/fehlt/", "LSN").empty());
+}
