@@ -28,7 +28,7 @@ void EinstellungenBereitstellen() {
 bool TaktIstGueltig(const std::string& verb, const std::string& takt) {
   const PruefErgebnis pruefung = PruefeTaktDatei(takt);
   if (pruefung.gueltig) return true;
-  std::cerr << "tappwerk " << verb << ": " << (pruefung.zeilen.empty() ? takt + ": invalid" : pruefung.zeilen[0])
-            << "\n";
+  std::cerr << "tappwerk " << verb << ": "
+            << (pruefung.zeilen.empty() ? takt + ": invalid" : pruefung.zeilen[0]) << "\n";
   return false;
 }

@@ -12,11 +12,11 @@
 #include "bars/modus_flags.h"
 #include "base/api_class.h"
 #include "base/gadget_fabrik.h"
+#include "platform/file_dialog.h"
 #include "shell/info_fenster_form.h"
 #include "shell/mdi.h"
 #include "shell/startup.h"
 #include "shell/tmy_app.h"
-#include "platform/file_dialog.h"
 #include "ui/haupt_fenster.h"
 #include "ui/main_window.h"
 

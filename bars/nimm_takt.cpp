@@ -3,9 +3,9 @@
 #include "bars/kopf_zeilen.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
+#include "bars/takt_hooks.h"
 #include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
-#include "bars/takt_hooks.h"
 #include "platform/clock.h"
 
 int SaveTyp::NimmTakt() {

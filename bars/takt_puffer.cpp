@@ -3,8 +3,8 @@
 #include "bars/modus_flags.h"
 #include "bars/noten_zeile.h"
 #include "bars/save_typ.h"
-#include "bars/takt_zustand.h"
 #include "bars/takt_hooks.h"
+#include "bars/takt_zustand.h"
 
 std::string TaktZeilen[kTaktZeilenMax];
 int ZeilenAnzahl = 4;

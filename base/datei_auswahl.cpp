@@ -20,12 +20,18 @@ namespace {
 std::string StartOrt(const std::string& path, int kind) {
   const std::string ext = GrossEndung(path);
   switch (kind) {
-    case 1: return ext == "LSN" ? path : BenutzerPfad;
-    case 2: return ext == "TKT" ? path : TaktePfad;
-    case 3: return ext == "TKT" || ext == "LSN" ? path : BenutzerPfad;
-    case 4: return ext == "DRM" ? path : BenutzerPfad;
-    case 8: return ext == "PDF" ? path : BenutzerPfad;
-    default: return path;
+    case 1:
+      return ext == "LSN" ? path : BenutzerPfad;
+    case 2:
+      return ext == "TKT" ? path : TaktePfad;
+    case 3:
+      return ext == "TKT" || ext == "LSN" ? path : BenutzerPfad;
+    case 4:
+      return ext == "DRM" ? path : BenutzerPfad;
+    case 8:
+      return ext == "PDF" ? path : BenutzerPfad;
+    default:
+      return path;
   }
 }
 

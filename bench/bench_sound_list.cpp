@@ -2,8 +2,8 @@
 // melody and drums, and the tick's CheckListe walking a full list.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_home.h"
 #include "bars/save_typ.h"
+#include "bench/bench_home.h"
 #include "platform/audio_out.h"
 #include "platform/clock.h"
 #include "sound/drums.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "bench/bench_home.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
+#include "bench/bench_home.h"
 #include "notation/bilder.h"
 #include "notation/geometrie.h"
 #include "notation/leinwand.h"

@@ -51,10 +51,17 @@ long MemSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
   auto* s = static_cast<MemStream*>(stream);
   ZPOS64_T target = 0;
   switch (origin) {
-    case ZLIB_FILEFUNC_SEEK_SET: target = offset; break;
-    case ZLIB_FILEFUNC_SEEK_CUR: target = s->pos + offset; break;
-    case ZLIB_FILEFUNC_SEEK_END: target = s->size + offset; break;
-    default: return -1;
+    case ZLIB_FILEFUNC_SEEK_SET:
+      target = offset;
+      break;
+    case ZLIB_FILEFUNC_SEEK_CUR:
+      target = s->pos + offset;
+      break;
+    case ZLIB_FILEFUNC_SEEK_END:
+      target = s->size + offset;
+      break;
+    default:
+      return -1;
   }
   if (target > s->size) return -1;
   s->pos = target;
@@ -76,7 +83,9 @@ class Store {
 
 class ZipStore : public Store {
  public:
-  ZipStore() : base_{tappwerk_archive_begin, static_cast<ZPOS64_T>(tappwerk_archive_end - tappwerk_archive_begin), 0} {
+  ZipStore()
+      : base_{tappwerk_archive_begin, static_cast<ZPOS64_T>(tappwerk_archive_end - tappwerk_archive_begin),
+              0} {
     zlib_filefunc64_def funcs{};
     funcs.zopen64_file = MemOpen;
     funcs.zread_file = MemRead;
@@ -144,8 +153,8 @@ class FolderStore : public Store {
   explicit FolderStore(const std::filesystem::path& root) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
       if (!it->is_regular_file()) continue;
       const fs::path rel = fs::relative(it->path(), root);
       const std::string file = rel.filename().string();
@@ -154,10 +163,14 @@ class FolderStore : public Store {
       index_.emplace(Lower(member), std::make_pair(member, it->path()));
     }
     // The fonts come from the system package, as in the packed archive.
-    index_.emplace("times.ttf", std::make_pair(std::string("times.ttf"),
-                                               fs::path("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf")));
-    index_.emplace("arial.ttf", std::make_pair(std::string("arial.ttf"),
-                                               fs::path("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf")));
+    index_.emplace(
+        "times.ttf",
+        std::make_pair(std::string("times.ttf"),
+                       fs::path("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf")));
+    index_.emplace(
+        "arial.ttf",
+        std::make_pair(std::string("arial.ttf"),
+                       fs::path("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf")));
   }
   std::optional<std::string> Read(const std::string& member) override {
     auto it = index_.find(Lower(member));
@@ -178,8 +191,9 @@ class FolderStore : public Store {
 };
 
 Store& TheStore() {
-  static std::unique_ptr<Store> store = [] () -> std::unique_ptr<Store> {
-    if (const char* dir = std::getenv("TAPPWERK_DATA_DIR"); dir && *dir) return std::make_unique<FolderStore>(dir);
+  static std::unique_ptr<Store> store = []() -> std::unique_ptr<Store> {
+    if (const char* dir = std::getenv("TAPPWERK_DATA_DIR"); dir && *dir)
+      return std::make_unique<FolderStore>(dir);
     return std::make_unique<ZipStore>();
   }();
   return *store;

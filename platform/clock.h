@@ -8,7 +8,7 @@
 class Clock {
  public:
   virtual ~Clock() = default;
-  virtual int64_t Millisekunden() = 0;   // monotonic, from an arbitrary start
+  virtual int64_t Millisekunden() = 0;      // monotonic, from an arbitrary start
   virtual std::time_t JetztKalender() = 0;  // wall-clock time (seconds since the epoch)
 };
 

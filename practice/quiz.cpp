@@ -10,8 +10,6 @@
 #include "base/datei_auswahl.h"
 #include "base/localization.h"
 #include "base/mdi_gadgets.h"
-#include "practice/info_fenster.h"
-#include "practice/modus_wechsel.h"
 #include "base/status_line.h"
 #include "notation/bild_element.h"
 #include "notation/geometrie.h"
@@ -19,7 +17,9 @@
 #include "notation/takt_foto.h"
 #include "notation/takt_malen.h"
 #include "platform/clock.h"
+#include "practice/info_fenster.h"
 #include "practice/lauf_flags.h"
+#include "practice/modus_wechsel.h"
 #include "practice/schuss_typ.h"
 #include "sound/metronom_einstellungen.h"
 #include "sound/nachspielen.h"
@@ -131,7 +131,8 @@ void QuizKlick(int x, int y) {
 
 void QuizUhr() {
   const int64_t rest = QuizStartZeit + QuizDauer - Millisecs();
-  if (MdiGadgets::Fortschritt) MdiGadgets::Fortschritt->SetProgress(static_cast<int>(rest * 100 / kQuizRundeMs));
+  if (MdiGadgets::Fortschritt)
+    MdiGadgets::Fortschritt->SetProgress(static_cast<int>(rest * 100 / kQuizRundeMs));
   if (rest < 0) QuizRunde();
 }
 

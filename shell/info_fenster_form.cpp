@@ -2,8 +2,8 @@
 #include "shell/info_fenster_form.h"
 
 #include "base/kopiere.h"
-#include "shell/mdi.h"
 #include "practice/info_fenster.h"
+#include "shell/mdi.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
-#include "shell/mdi.h"
 #include "notation/geometrie.h"
+#include "shell/mdi.h"
 #include "sound/nachspielen.h"
 #include "sound/sound_typ.h"
 

@@ -10,9 +10,9 @@
 #include "base/datei_auswahl.h"
 #include "base/ini_class.h"
 #include "base/kopiere.h"
+#include "practice/info_fenster.h"
 #include "shell/lektion_html.h"
 #include "shell/mdi.h"
-#include "practice/info_fenster.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "shell/mdi_editor_wahl.h"
 #include "notation/leinwand.h"
 #include "platform/canvas.h"
+#include "shell/mdi_editor_wahl.h"
 
 int AktLaenge = 0;
 int AktHoehe = 2;

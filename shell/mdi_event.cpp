@@ -1,9 +1,9 @@
 // Mdi::Event: the gadget actions of the main window, by their source: the toolbar, the
 // sliders, the combo boxes and buttons of the panels.
+#include "practice/lauf_werkzeuge.h"
 #include "shell/lektionen_browser.h"
 #include "shell/mdi.h"
 #include "shell/slider_helfer.h"
-#include "practice/lauf_werkzeuge.h"
 
 namespace {
 

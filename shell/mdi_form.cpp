@@ -5,10 +5,10 @@
 
 #include "base/api_class.h"
 #include "base/localization.h"
-#include "shell/mdi.h"
-#include "shell/mdi_bilder.h"
 #include "base/status_line.h"
 #include "platform/png_image.h"
+#include "shell/mdi.h"
+#include "shell/mdi_bilder.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "bars/save_typ.h"
 #include "bars/takt_zustand.h"
-#include "shell/mdi.h"
 #include "practice/tempo_regler.h"
+#include "shell/mdi.h"
 #include "sound/drums.h"
 
 namespace {

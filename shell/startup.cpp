@@ -72,7 +72,8 @@ int StarteProgramm() {
   StempleStart();
 
   // Pictures, fonts and sound samples are loaded here as well, by the modules that own them.
-  for (const std::string& datei : LadeNotenBilder()) meldungen.emplace_back("{{Could not load '[*]'}}", datei);
+  for (const std::string& datei : LadeNotenBilder())
+    meldungen.emplace_back("{{Could not load '[*]'}}", datei);
   LadeKlaenge();
   LadeSprachen();
   SetzeLokalisierung(true);

@@ -5,10 +5,6 @@
 #include <utility>
 
 #include "bars/modus_flags.h"
-#include "shell/info_fenster_form.h"
-#include "shell/layout_anpassen.h"
-#include "shell/lektionen_browser.h"
-#include "shell/mdi.h"
 #include "notation/leinwand.h"
 #include "notation/takt_malen.h"
 #include "platform/canvas.h"
@@ -17,6 +13,10 @@
 #include "practice/lauf_flags.h"
 #include "practice/quiz.h"
 #include "practice/tipp_eingabe.h"
+#include "shell/info_fenster_form.h"
+#include "shell/layout_anpassen.h"
+#include "shell/lektionen_browser.h"
+#include "shell/mdi.h"
 #include "sound/audio_input.h"
 #include "sound/midi.h"
 #include "sound/nachspielen.h"

@@ -14,8 +14,8 @@
 #include <QToolBar>
 
 #include "base/gadget_fabrik.h"
-#include "shell/mdi.h"
 #include "notation/geometrie.h"
+#include "shell/mdi.h"
 
 ClientFlaeche::ClientFlaeche(QSize start) : start_(start), gelegt_(start) {}
 

@@ -94,10 +94,18 @@ TEST_F(IniTest, CacheHidesOutsideChangesUntilUpdate) {
 
 TEST_F(IniTest, EncodingsOnLoadAndSave) {
   const std::string latin = root_ + "/latin.ini";
-  WriteText(latin, "[S]\r\nk=\xD6" "ffnen\r\n");
-  EXPECT_EQ(IniClass::Lesen(latin, "S", "k"), "\xC3\x96" "ffnen");  // UTF-8 inside
-  IniClass::Schreiben(latin, "S", "k", "\xC3\xBC" "ber");
-  EXPECT_EQ(ReadText(latin), "[S]\r\nk=\xFC" "ber\r\n");  // still Latin-1 on disk
+  WriteText(latin,
+            "[S]\r\nk=\xD6"
+            "ffnen\r\n");
+  EXPECT_EQ(IniClass::Lesen(latin, "S", "k"),
+            "\xC3\x96"
+            "ffnen");  // UTF-8 inside
+  IniClass::Schreiben(latin, "S", "k",
+                      "\xC3\xBC"
+                      "ber");
+  EXPECT_EQ(ReadText(latin),
+            "[S]\r\nk=\xFC"
+            "ber\r\n");  // still Latin-1 on disk
 
   const std::string bom = root_ + "/bom.ini";
   WriteText(bom, "\xEF\xBB\xBF[S]\r\nk=\xC4\x8D\r\n");
@@ -128,7 +136,7 @@ TEST(IniValue, IntegerConversion) {
   const struct {
     const char* text;
     int value;
-  } cases[] = {{"75 %", 75}, {"No", 0}, {"", 0}, {"$1F", 31}, {"%101", 5}, {"-12", -12},
-               {"  +7x", 7}, {"-$10", -16}, {"$", 0}, {"99999999999", 2147483647}};
+  } cases[] = {{"75 %", 75}, {"No", 0},    {"", 0},       {"$1F", 31}, {"%101", 5},
+               {"-12", -12}, {"  +7x", 7}, {"-$10", -16}, {"$", 0},    {"99999999999", 2147483647}};
   for (const auto& c : cases) EXPECT_EQ(IniClass::ZuZahl(c.text), c.value) << c.text;
 }

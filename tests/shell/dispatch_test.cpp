@@ -11,13 +11,13 @@
 #include <memory>
 #include <thread>
 
+#include "notation/farb_tabelle.h"
+#include "practice/practice_fixture.h"
 #include "shell/info_fenster_form.h"
 #include "shell/layout_anpassen.h"
 #include "shell/lektionen_browser.h"
 #include "shell/slider_helfer.h"
 #include "shell/tmy_app.h"
-#include "notation/farb_tabelle.h"
-#include "practice/practice_fixture.h"
 #include "sound/midi.h"
 #include "support/fake_audio_capture.h"
 

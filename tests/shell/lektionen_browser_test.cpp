@@ -14,15 +14,15 @@
 #include "base/api_class.h"
 #include "base/datei_auswahl.h"
 #include "base/gadget_fabrik_headless.h"
-#include "shell/info_fenster_form.h"
 #include "base/kopiere.h"
 #include "base/language_file.h"
-#include "shell/lektion_html.h"
 #include "base/localization.h"
-#include "shell/mdi.h"
 #include "platform/files.h"
 #include "practice/info_fenster.h"
 #include "practice/lauf_flags.h"
+#include "shell/info_fenster_form.h"
+#include "shell/lektion_html.h"
+#include "shell/mdi.h"
 #include "support/temp_home.h"
 
 namespace {

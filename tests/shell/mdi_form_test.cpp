@@ -13,12 +13,12 @@
 #include "base/kopiere.h"
 #include "base/language_file.h"
 #include "base/localization.h"
-#include "shell/mdi.h"
-#include "shell/mdi_bilder.h"
-#include "shell/mdi_editor_wahl.h"
 #include "base/status_line.h"
 #include "notation/leinwand.h"
 #include "platform/canvas.h"
+#include "shell/mdi.h"
+#include "shell/mdi_bilder.h"
+#include "shell/mdi_editor_wahl.h"
 #include "support/temp_home.h"
 
 namespace {
