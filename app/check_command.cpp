@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "tappwerk check FILE...": checks bar and lesson files headless, as the program would
 // read them (built-in bars from the library, lesson bars from the user's bar folder).
 #include "app/check_command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "tappwerk check FILE...": checks bar and lesson files as the program would read them.
 #pragma once
 

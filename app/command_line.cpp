@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the command-line verbs.
 #include "app/command_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers the command-line verbs share: numbers from the command line, the settings
 // they read, and checking the bar they are given.
 #pragma once

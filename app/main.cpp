@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tappwerk's entry point: the GUI, or a command-line verb run headless.
 #include <cstring>
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "tappwerk play": one bar looped for a number of passes through the program's own sound
 // list, driven by a 4 ms tick as the timer would drive it, then the program exits. With
 // SDL_AUDIODRIVER=disk the played sound goes to a file (SDL_DISKAUDIOFILE).

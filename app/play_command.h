@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "tappwerk play BAR [...]": plays a bar headless through the sound list, metronome, melody
 // and drums, on the audio output or MIDI as the settings say, for a number of passes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "tappwerk render": a bar file or built-in bar painted into a PNG picture, optionally with
 // its picture elements as text.
 #include "app/render_command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "tappwerk render BAR OUT.png [--scale N] [--counting 0|1] [--elements FILE]": paints a bar
 // into a PNG picture exactly as the main window paints it, headless.
 #pragma once

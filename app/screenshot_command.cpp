@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screenshot verb: the real main window on Qt's offscreen platform.
 #include "app/screenshot_command.h"
 

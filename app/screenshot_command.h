@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "tappwerk screenshot OUT.png [--open FILE]": starts the program without a display, opens
 // a lesson or bar as File > Open would, lets it run a moment and saves a picture of the
 // whole main window, so its look can be checked anywhere.

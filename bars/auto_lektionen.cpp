@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic lessons that always hold the newest saved bars.
 #include "bars/auto_lektionen.h"
 

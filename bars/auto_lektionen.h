@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic lessons "New.LSNA" (the newest bar five times) and "Last5.LSNA" (the five
 // newest bars, newest first) in the settings folder.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File name helpers for bar and lesson files.
 #include "bars/datei_namen.h"
 

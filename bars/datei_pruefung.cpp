@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking bar and lesson files as the program would read them.
 #include "bars/datei_pruefung.h"
 

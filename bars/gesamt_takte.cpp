@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in bar table: reading the sectioned "Gesamt.tkt" and copying a bar from it
 // into the buffer.
 #include "bars/gesamt_takte.h"

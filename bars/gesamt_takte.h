@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in bars, read once from "Gesamt.tkt" of the default data.
 #pragma once
 

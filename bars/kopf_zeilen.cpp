@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the header lines "Metrum" and "Raster" into the current bar state.
 #include "bars/kopf_zeilen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current lesson: its steps (a bar, a tempo range, a drum pattern, a counting value
 // each), their order, and the steps chosen last.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson files: reading one into the step list, and writing the step list back.
 #include <algorithm>
 

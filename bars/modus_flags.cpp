@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start values of the mode and run flags.
 #include "bars/modus_flags.h"
 

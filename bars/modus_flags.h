@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's mode, the run flags and the drawing scale, as far as the bar code
 // reads them. The practice run and the drawing set them; they live here because bars are
 // the lowest module that needs them.

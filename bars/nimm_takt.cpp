@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking the bar in the buffer into use: metre, grid, tempo and systems from its header,
 // its notes, and the timing of one pass.
 #include "bars/kopf_zeilen.h"

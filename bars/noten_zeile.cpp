@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing single Note lines without touching AktNote or NotenFelder.
 #include "bars/noten_zeile.h"
 

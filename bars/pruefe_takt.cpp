@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search check: does the bar in the buffer have (or lack) the features the search
 // criteria ask for?
 #include "bars/kopf_zeilen.h"

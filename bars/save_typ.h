@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bar buffer (the text lines of the current bar) and SaveTyp, the type whose
 // functions load, change, check, save and take bars into use, and choose lesson steps.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's operations on the bar buffer: removing and changing notes (later notes of
 // the same system move with them), finding the note under a click, and its neighbours.
 #include <algorithm>

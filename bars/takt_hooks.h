@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What taking a bar into use sets off in the modules above the bar buffer: the layout of
 // the bar (notation), and in a run forgetting its hits (practice), its sounds (sound) and
 // loading a lesson step's drums (sound). Each module installs its part when the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a bar file (or a built-in bar) into the buffer, for use or for the search.
 #include "bars/datei_namen.h"
 #include "bars/gesamt_takte.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bar buffer and the primitives that build it: reset, header, appending notes, and
 // how much of the bar each system fills.
 #include "bars/modus_flags.h"

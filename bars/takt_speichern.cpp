@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the bar buffer as a bar file: the save dialog, automatic numbering with this
 // installation's owner code, and the automatic lessons afterwards.
 #include "bars/auto_lektionen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the text of bar lines: key and value, the "|" fields of a value, integers.
 #include <limits>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the next lesson step (in order or at random without recent repeats) and
 // putting its bar, tempo and drum pattern into use.
 #include <algorithm>

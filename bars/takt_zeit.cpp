@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timing formulas shared by the bar, the lesson steps and the time model.
 #include "bars/takt_zeit.h"
 

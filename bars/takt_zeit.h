@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bar length and timing of the current bar: ticks, milliseconds per tick and beat.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start values of the current bar state.
 #include "bars/takt_zustand.h"
 

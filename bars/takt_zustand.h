@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of the bar taken into use last: metre, grid, tempo, timing and weights.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folders of the user's desktop (XDG) and the path helpers of ApiClass.
 #include "base/api_class.h"
 

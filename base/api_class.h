@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Path and file helpers used everywhere, and the program's folders.
 #pragma once
 

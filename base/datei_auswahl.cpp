@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composes the title, filter and starting place of the file dialog from the kind of file.
 #include "base/datei_auswahl.h"
 

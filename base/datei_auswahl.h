@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one file dialog of the program, and the current file it proposes.
 #pragma once
 

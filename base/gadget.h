@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handle through which the program logic reaches a widget. ui/ implements it with Qt;
 // HeadlessGadget records the state for tests and the command line.
 #pragma once

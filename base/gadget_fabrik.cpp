@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event, painting and tick hooks of the window toolkit.
 #include "base/gadget_fabrik.h"
 

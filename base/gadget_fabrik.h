@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window toolkit as the program logic sees it: a factory that makes the gadgets of a
 // window (Qt in the program, recorded headless gadgets in tests), the event hook every
 // gadget reports to, the canvas painting hook and the hook the 250 Hz timer calls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording gadget factory.
 #include "base/gadget_fabrik_headless.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A gadget factory without a window: every gadget records how it was made (kind, parent,
 // position, text, tag, tip, style) and its state, so tests and the command line can build
 // the same windows as the program and look at them.

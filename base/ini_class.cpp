@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store: a cache of loaded section/key files and their search rules.
 #include "base/ini_class.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section/key/value text files: the settings file, lessons and lesson information.
 // Files are loaded whole on first use, cached for the run, and every write saves the
 // whole file at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creates the user's folders and copies the shipped default files and lessons into them.
 #include "base/kopiere.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's folders: creating them, filling them with the shipped default files, and
 // listing them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language-file parser: header, LanguageId, token = text lines, comments, quotes and
 // escapes; and the loading of the three shipped languages.
 #include "base/language_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading language definitions: the "[LanguageDefinition]" files of token = text lines.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The copyright and licence lines of the program.
 #include "base/lizenz.h"
 

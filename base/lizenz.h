@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's copyright and licence, as "tappwerk --version" prints them.
 #pragma once
 

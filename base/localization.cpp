@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replaces "{{token}}" pairs by the texts of the active language, innermost pair first.
 #include "base/localization.h"
 

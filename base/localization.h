@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Token texts ("{{Speed}}") translated through the language files; English, German, Czech.
 #pragma once
 

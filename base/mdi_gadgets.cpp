@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which commands of the main window are offered, and the forgetting of its gadgets.
 #include "base/mdi_gadgets.h"
 

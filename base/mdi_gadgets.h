@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the program logic below the shell sees it: the numbers of its menus,
 // toolbar items, panels, sliders, buttons and combo boxes, the tables that hold their
 // gadgets, the factory that made them, and which of its commands are offered. The window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line gadget and its text.
 #include "base/status_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte-order marks, Latin-1 and UTF-16 to and from the program's UTF-8 strings.
 #include "base/text_encoding.h"
 

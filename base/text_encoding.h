@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the 8-bit, UTF-8 and UTF-16 text files the program reads and writes.
 // Inside the program every string is UTF-8.
 #pragma once

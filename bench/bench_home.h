@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmarks read settings on the way (tempo factor, counting style): they must come
 // from a scratch home, never the real one. Including this header points HOME and the XDG
 // folders there before any benchmark runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long reading and writing settings takes: every setting is read on use through the
 // cache and every write rewrites the whole file.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a dense two-system bar takes to lay out and to paint at scale 10, against the
 // 4 ms of one tick of the 250 Hz practice loop; and what a tie costs drawn oval by oval
 // against its kept picture, and a whole painted bar against copying a kept picture of it.

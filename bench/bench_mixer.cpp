@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the output thread spends on one buffer: the clock map's fit, the commands and the
 // mix of 32 sounding voices, and how that compares to real time.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one bar costs the sound list: scheduling a dense two-system bar with its clicks,
 // melody and drums, and the tick's CheckListe walking a full list.
 #include <benchmark/benchmark.h>

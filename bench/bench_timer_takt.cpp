@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one tick of the 250 Hz practice loop costs (4 ms apart) while a bar of sixteenths
 // loops with five full rows of markers under it: the tick alone, the tick with a repaint of
 // the bar and its markers, and the markers alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout's part in taking a bar into use: the position field, the picture elements and
 // the arrangement of the bar, installed in the bar buffer's hooks at program start.
 #include "bars/takt_hooks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ArrangeFeld: the x position of every tick column (natural widths by note length, fitted
 // to the picture width), then the picture elements of notes, rests and everything on them.
 #include <cmath>

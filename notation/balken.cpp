@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Beams: the notes shorter than a quarter, joined within one grid cell under a common beam
 // with stems, a second beam or stub for sixteenths; a note alone gets its flag.
 #include <cmath>

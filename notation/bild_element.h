@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture elements: the laid-out bar as a list of small drawable records (notes, rests,
 // beams, ties, texts, bar lines), in creation order, which is also the drawing order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of picture elements: adding, emptying, and finding the note under a click.
 #include <cmath>
 

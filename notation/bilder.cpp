@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the note pictures, the paper's edges and the text font.
 #include "notation/bilder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures and the font the bar is drawn with, loaded once at start from the default
 // data: the picture table Bilder (by element kind), the paper's edges, and "times.ttf".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tie's arc, drawn oval by oval or from a kept picture of the same ovals.
 #include "notation/bogen_malen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting a tie: a soft arc bending downwards, thick in the middle and thin at the ends,
 // built from many small translucent ovals.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DrawAll: every picture element painted on the current canvas, the selected note in red.
 #include <string>
 

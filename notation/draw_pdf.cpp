@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BildElement::DrawPDF: the bar, element by element, to the score.
 #include "notation/draw_pdf.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handing the laid-out bar to the score: whoever draws the score takes the staff lines, the
 // picture elements and the advance to the next bar through this interface.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture elements as lines of text.
 #include "notation/element_text.h"
 

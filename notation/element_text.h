@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture elements as text, one line each, for looking at a layout without a picture
 // (tappwerk render --elements) and for comparing layouts in tests.
 #pragma once

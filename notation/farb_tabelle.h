@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's numbered drawing colours (tap ratings, forgotten notes, quiz fields, and the
 // greys and near-black of the bar's texts).
 #pragma once

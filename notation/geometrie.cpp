@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start values of the bar geometry (those of scale 10) and SetzeMassstab.
 #include "notation/geometrie.h"
 

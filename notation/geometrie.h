@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry of the drawn bar: margins, picture size, staff and head room, all derived
 // from the drawing scale Massstab, and SetzeMassstab which sets them together.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ties: an arc from each tied note back to the note or rest before it, then the tied notes
 // merged into one sounding note for the melody and the expected taps.
 #include "bars/modus_flags.h"

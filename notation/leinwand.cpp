@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current drawing target.
 #include "notation/leinwand.h"
 

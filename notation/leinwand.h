@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing target of the bar pictures: the main window's canvas, or for a while another
 // one (a picture for the command line, a thumbnail, a test).
 #pragma once

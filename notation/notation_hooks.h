@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the layout and the painting of a bar set off in the practice run above them: the
 // expectation windows of a laid-out bar and the hit markers over a painted one. The
 // practice module installs both when the program starts (practice/anmeldung.cpp); left

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position field itself: clearing it, entering notes, and reading it back (tick to
 // pixel, pixel to tick, next onset).
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position field: one entry per tick of the current bar with what starts there in each
 // system and the x position of the tick's column; PosTyp's functions fill and lay it out.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TaktFoto: grabbing the painted bar.
 #include "notation/takt_foto.h"
 

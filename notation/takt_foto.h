@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of the painted bar grabbed from the canvas, for thumbnails and the quiz.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the bar: ground, paper, staff lines, the adjustment marks, the elements.
 #include "notation/takt_malen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the current bar as the main window shows it: grey ground, the paper with its
 // shadowed edges, the staff lines, and the bar's picture elements.
 #pragma once

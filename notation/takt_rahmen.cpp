@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bar frame's elements.
 #include "notation/takt_rahmen.h"
 

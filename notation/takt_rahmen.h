@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of a laid-out bar as picture elements: bar lines, brace, repeat sign, middle
 // bar line of a double bar, the bar's name, and per system clef and time signature.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Triplet brackets: a bracket with "3" over each group of triplet notes that starts where a
 // triplet group can start and ends where the notes fill a whole number of beats again.
 #include "bars/modus_flags.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The elements of a note or rest that stands on its own (not under a beam): its picture,
 // the block of a whole or half rest, and the augmentation dot.
 #include "bars/modus_flags.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting syllables: beat numbers, "+", "d", "e" (or "ta-", "ca") under the note columns of
 // the upper staff, and every beat counted even under a long note or rest.
 #include "notation/zaehlen.h"

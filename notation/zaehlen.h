@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counting style of the syllables under the bar: the setting "ZaehlArt" (section MIDI),
 // 1 for the syllable style ("ta-", "ca"), anything else the standard style.
 #pragma once

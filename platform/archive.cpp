@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads members of the default-data zip archive straight from memory with minizip.
 // An index from lower-case member name to the entry is built on first use.
 #include "platform/archive.h"

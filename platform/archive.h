@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read-only store of the default data: the zip archive linked into the program, or,
 // for development, the source data/ folder named by TAPPWERK_DATA_DIR.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed microphone capture.
 #include "platform/audio_capture.h"
 

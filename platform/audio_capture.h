@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The microphone behind a small interface: the real one captures through OpenAL, loaded at
 // run time so the program starts without it; tests install a fake with synthetic samples.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Microphone capture through OpenAL, loaded with dlopen on first use: a machine without
 // the library still runs the program, only the microphone input is unavailable.
 #include <AL/al.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the mixed sound goes: SDL's audio device in the program; tests drive one by hand.
 #pragma once
 

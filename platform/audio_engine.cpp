@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real audio output: driver choice, sample slots decoded at the device's rate, and the
 // commands handed to the mixer.
 #include "platform/audio_engine.h"

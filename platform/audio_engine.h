@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real audio output: the sample slots and our mixer in front of an AudioDevice.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mixer: commands from the program thread, voice allocation and sample-exact starts.
 #include "platform/audio_mixer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own small mixer: sounds are started at the sample that their due time maps to, so the
 // rhythm heard does not depend on the timer tick or the output buffer size.
 #pragma once

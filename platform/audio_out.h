@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio output the sound list plays its samples through: driver choice, 99 sample slots,
 // sounds started on channels at an exact time, channel volumes. Tests install a fake.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windowed-sinc resampling: slow but exact enough, and it only runs while samples load.
 #include "platform/audio_resample.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sample-rate conversion of a decoded sound to the output device's rate, done once at load.
 #pragma once
 

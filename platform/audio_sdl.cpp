@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL2's audio device behind AudioDevice: mono float at the device's preferred rate, and the
 // real output reached through DieAudioAusgabe().
 #include <SDL2/SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 2D canvas on cairo. Every operation sets up its own cairo state from the canvas's
 // drawing state, so the canvas behaves the same on an image surface and on a PDF page.
 #include "platform/canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 2D canvas everything is painted on: a cairo image surface (the window, the command
 // line's pictures, thumbnails), or any other cairo surface such as a PDF page.
 // Drawing state works like a pen plotter's: a current colour, alpha, blend mode, scale and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads TrueType fonts with FreeType from memory and hands them to cairo as font faces.
 // The font bytes and the FreeType face live exactly as long as cairo's font face.
 #include "platform/canvas_font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A TrueType font for the canvas, loaded with FreeType from any readable path (usually
 // "data:/times.ttf") and used at a fixed pixel size.
 #pragma once

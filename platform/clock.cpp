@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real clock (steady_clock) and random generator (mt19937).
 #include "platform/clock.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monotonic millisecond clock, the wall-clock date and time, and random numbers.
 // Tests install fakes so that timing and choices are deterministic.
 #pragma once

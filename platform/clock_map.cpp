@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock map: a straight line "clock ms = offset + slope x sample", fitted by least squares
 // over the recent callbacks. Offset and slope are fitted together so that a device whose clock
 // runs a little fast or slow is followed; callbacks far off the line (one late buffer) are left

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Maps the program's millisecond clock onto the output's sample counter, fitted over the
 // recent audio callbacks, so a sound due at a given millisecond starts at one exact sample.
 #pragma once

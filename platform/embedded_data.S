@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: GPL-3.0-or-later */
 /* The default-data archive, linked into the program as one read-only blob. */
     .section .rodata
     .balign 16

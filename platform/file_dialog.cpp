@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one installed file dialog.
 #include "platform/file_dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's open and save dialogs. The Qt program installs its implementation;
 // tests install a fake that answers with prepared paths.
 #pragma once

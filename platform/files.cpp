@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real-file and data-store access behind one set of path-based functions.
 #include "platform/files.h"
 

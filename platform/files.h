@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File access for the whole program. A path that starts with the data prefix ("data:/")
 // names a member of the read-only default data; every other path is a real file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures for the canvas: PNG decoding through cairo's reader on a memory stream, PNG
 // encoding, pixel access and the tinted copies the canvas draws.
 #include "platform/png_image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures for the canvas: premultiplied ARGB pixels with a handle point, decoded from PNG
 // (usually a member of the default data) and encoded back to PNG.
 #pragma once

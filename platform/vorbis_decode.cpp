@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ogg Vorbis decoding with libvorbisfile, reading from memory through ov_open_callbacks.
 #include "platform/vorbis_decode.h"
 

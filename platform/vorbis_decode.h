@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes an Ogg Vorbis file held in memory into mono float samples (the shipped sound
 // samples are decoded once at load time, never while playing).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice run's part in the modules below it: a bar reloaded in a run starts without
 // hits, a bar laid out in a run gets its expectation windows, and a painted bar its hit
 // markers. Installed in their hooks at program start.

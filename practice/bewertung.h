@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rating report of a practice run or a quiz: "Bewertung.html" in the settings folder,
 // filled from the template "Bewertung.vorl" with the lesson, the bars worked through, the
 // overall percentage and a grade word.

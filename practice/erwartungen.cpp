@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expectation windows of the laid-out bar: every sounding note gets a window that opens
 // a third of its length before it and closes two thirds after it, never overlapping the
 // window before it, the first one reaching back into the previous pass.

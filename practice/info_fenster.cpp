@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information window's pages, its headless stand-in, and the lesson information and
 // rating report of the main window.
 #include "practice/info_fenster.h"

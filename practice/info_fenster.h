@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information window as the practice run reaches it: a page shown by kind while the
 // main window is disabled, and what closing it means to a run that waits for it. The Qt
 // window implements the interface; HeadlessInfoFenster stands in for tests and the

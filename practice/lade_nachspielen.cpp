@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LadeNachspielen: the lesson or bar of a run, taken into use.
 #include "practice/lade_nachspielen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the file of a run: a lesson (its information first, the run starts when that
 // is closed) or a single bar (the run starts 300 ms later); in the quiz the quiz takes over.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start values of the run flags: idle.
 #include "practice/lauf_flags.h"
 

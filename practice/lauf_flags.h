@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run flags the practice run adds to the mode (bars/modus_flags.h, which also holds
 // ErwartungenAn, read by the layout) and the sound flags (sound/takt_kette.h): what the
 // canvas shows, MIDI polling, and the pending automatic start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the run controls do to the loop, the melody, the drums and the metronome.
 #include "practice/lauf_werkzeuge.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar's run controls: play, stop, next bar, listen (melody), drums, metronome and
 // the end of the run.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed mode switch of the main window.
 #include "practice/modus_wechsel.h"
 

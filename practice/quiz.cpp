@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz's rounds, answers, points and clock.
 #include "practice/quiz.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four-bar quiz: four bars of the lesson in four framed fields, one of them played;
 // the player clicks the one heard. Quick answers earn more, wrong clicks cost time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz screen: the layout of the four fields for both window sizes, and drawing them.
 #include "base/gadget_fabrik.h"
 #include "base/mdi_gadgets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rating the taps: which window a tap falls into (in this pass or, just before the bar's
 // end, in the next one), how far it lies from the note, forgotten notes, and held notes.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hit state of the current bar and the run totals, and clearing them for a new bar.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the hits under the bar: the cursor track, one row of markers per pass, the
 // rating of what is on screen, dropping the oldest pass and moving on to another bar.
 #include "bars/modus_flags.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Expectations and hits: the tolerance window of every written note, the markers of taps
 // and forgotten notes under the bar, their rating, and the running percentages of a run.
 #pragma once

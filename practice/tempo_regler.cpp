@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The delayed slider change and the tempo and correction change of a run.
 #include "practice/tempo_regler.h"
 

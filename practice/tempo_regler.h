@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slider changes that act a little later: a slider event only records its value, and the
 // tick applies the last one 200 ms after it; the tempo slider of a run (the correction
 // slider in the adjustment run) is handled here.

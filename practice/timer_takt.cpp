@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TimerTakt: everything that has to happen in real time, driven by the millisecond clock.
 #include "practice/timer_takt.h"
 

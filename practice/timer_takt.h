@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work of one tick of the 250 Hz timer, in a fixed order: microphone, MIDI, quiz clock,
 // PDF export step, sound list, held keys, automatic start, delayed slider, repaint,
 // background loading.

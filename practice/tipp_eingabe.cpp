@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a key, a microphone tap or a MIDI note to a hit: which system it belongs to, where it
 // lies in the looping bar, forgotten notes, and the echo tone.
 #include "practice/tipp_eingabe.h"

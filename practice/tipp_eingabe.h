@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taps from the computer keyboard, the microphone and a MIDI instrument: each becomes a hit
 // of the looping bar, optionally with a tone of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placeholder syntax shared by all HTML templates.
 #include "practice/vorlage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placeholders of the HTML templates (rating report, lesson pages): "{" followed by a
 // three-digit number, replaced by a value text, only the first one of a line.
 #pragma once

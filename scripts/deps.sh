@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages Tappwerk needs to build, run and test; sourced by run and test.
 TAPPWERK_BUILD_PACKAGES="build-essential cmake pkg-config qt6-base-dev libcairo2-dev \
 libfreetype-dev zlib1g-dev libminizip-dev libvorbis-dev libsdl2-dev libopenal-dev librtmidi-dev \

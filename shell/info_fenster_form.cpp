@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information window's gadgets, its pages and its "OK".
 #include "shell/info_fenster_form.h"
 

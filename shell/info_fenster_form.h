@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information window: help, about, a lesson's information and the rating report in an
 // HTML view, over the disabled main window until "OK" closes it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LayoutAnpassen: run on every size event of the main window, once at start and whenever a
 // mode changes the height of its panel.
 #include "shell/layout_anpassen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout after a change of its size or of the mode's panel: minimum
 // size, canvas placement, the bar laid out for the new scale, and the sound stopped.
 #pragma once

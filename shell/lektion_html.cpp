@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a lesson's information page from its template.
 #include "shell/lektion_html.h"
 

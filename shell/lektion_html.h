@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson's information page: its name and description in the user's language, put into
 // the page template and written as "Lektion.html" in the settings folder.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson browser's window, its list of lessons by level, and its buttons.
 #include "shell/lektionen_browser.h"
 

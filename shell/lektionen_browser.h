@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson browser: a window that lists the user's lessons by level, shows the chosen
 // lesson's information page beside the list and starts it with "OK".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's slider and combo helpers, its canvas pixels and their end; the window
 // itself is built in mdi_form.cpp and mdi_panels.cpp.
 #include "shell/mdi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: FormLoad, which builds it through a gadget factory (Qt in the program,
 // headless in tests), its slider helpers, its command and gadget dispatch and the mode
 // switch. Its gadget numbers and tables come from MdiGadgets (base/mdi_gadgets.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the button pictures and cutting the toolbar strip.
 #include "shell/mdi_bilder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the main window's picture buttons (ButtonBilder) and the toolbar icons
 // cut from their strip.
 #pragma once

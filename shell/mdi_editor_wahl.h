@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bar editor's current choices in its picture groups, as the main window starts them.
 // The editor's buttons change them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mdi::Event: the gadget actions of the main window, by their source: the toolbar, the
 // sliders, the combo boxes and buttons of the panels.
 #include "practice/lauf_werkzeuge.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mdi::FormLoad: the main window, its scroll bars, canvas, menus, toolbar and bottom panels,
 // in the order the rest of the program relies on (the panel contents: mdi_panels.cpp).
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving by mode: what File > Open and File > Save as (and the toolbar's folder
 // and disk) do in each mode.
 #include "bars/modus_flags.h"

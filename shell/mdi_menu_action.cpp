@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mdi::MenuAction: what each entry of the main menu does, and the microphone switch of the
 // Options menu.
 #include <string>

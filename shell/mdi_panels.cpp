@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contents of the main window's bottom panels: drum editor, score export, bar search,
 // practice run and bar editor.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slider helpers of the main window's panels.
 #include "shell/slider_helfer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel controls: what moving a slider does (the delayed change, the metre steppers
 // that allow only 4 and 8 as beat unit), and choosing a combo box item by its text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mdi::StartAls: the flags, panels, menus and tools of every mode, the start of a practice
 // run, the adjustment run and the quiz, and the end of a run with its rating report.
 #include "shell/start_als.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mode switch of the main window (Mdi::StartAls, declared in shell/mdi.h): the parts the
 // screens of the modes install in it, and the toolbar items a run offers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start routine's steps that need no window, in the order the program relies on.
 #include "shell/startup.h"
 

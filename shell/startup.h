@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start: the steps that need no window, run once before the main window.
 #pragma once
 

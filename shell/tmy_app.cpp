@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event table of the application object, the routing of gadget actions and canvas
 // clicks, painting by mode, closing windows and the end of the program.
 #include "shell/tmy_app.h"

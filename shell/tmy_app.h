@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object that receives every event of the window toolkit and hands it to
 // the part of the program it concerns: keys to the taps, menus to Mdi::MenuAction, gadget
 // actions to the active window, canvas clicks and painting to the current mode.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Microphone taps: opening and closing the capture, and the level check that turns a loud
 // moment of the signal into a tap timed at its first loud sample.
 #include "sound/audio_input.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taps from a microphone: the captured signal is polled every 100 ms and a loud moment
 // becomes a tap-down, timed at the sample that crossed the threshold, and a tap-up.
 #pragma once

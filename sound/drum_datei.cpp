@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drum pattern files: one "Param" line (metre, grid, tempo, volume), one "Instr" line with
 // the keys of the rows, and one "Event" line per hit. Values are found by their key.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drum editor's load and save commands: a file dialog, then the pattern read or
 // written, with what happened in the status line.
 #include "base/datei_auswahl.h"

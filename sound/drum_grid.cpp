@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drum editor's grid and the event list kept in step: a cell's level is the velocity
 // div 15, a column is a position of the grid resolution (DrumRaster columns per quarter).
 #include "bars/takt_zeit.h"

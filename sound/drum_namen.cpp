@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the General MIDI percussion keys, for the drum grid's row labels.
 #include "base/api_class.h"
 #include "platform/files.h"

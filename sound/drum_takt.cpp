@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scheduling the drums of one bar: the pattern once, and once more from its end when it is
 // shorter than the bar (a 4/4 groove in a 6/4 bar fills the last two beats with its start).
 #include "bars/takt_zeit.h"

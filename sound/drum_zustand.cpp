@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drum pattern state, clearing it, and the default instruments of the grid rows.
 #include "sound/drums.h"
 

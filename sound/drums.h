@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drum patterns: the events of a one-bar groove, the editor grid they are edited on, the
 // instruments of its rows, the pattern files, and scheduling the drums of a bar.
 #pragma once

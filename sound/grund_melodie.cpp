@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base melody: full accents every H ticks, lighter ones on the eighths, sixteenths
 // and what lies between, each level a power of the accent dynamics.
 #include "sound/grund_melodie.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base melody: the notes of the current bar played with accents that follow the metre.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the sample slots once per audio driver: piano notes, percussion keys, the two
 // metronome clicks and the fallback drum.
 #include "sound/klaenge.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample table: which shipped file each of the 99 sample slots plays, and loading them
 // (with the audio driver the settings name) into the audio output.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog's test buttons: a bar of clicks and five melody notes, played on the
 // output the settings choose at this moment.
 #include "base/ini_class.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson step's drum pattern: looked up by name where patterns live, loaded without
 // touching the step's tempo and metre.
 #include "sound/lektions_drums.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drum pattern of a lesson step, found and loaded for playing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The metronome: one click per beat, accents on the first beat and, in a double bar, on the
 // first beat of its second half. Clicks are scheduled even when inaudible: the last one
 // carries the chain to the next bar.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The metronome clicks of one bar (they also carry the bar chain), and the two short test
 // sequences of the settings dialog.
 #pragma once

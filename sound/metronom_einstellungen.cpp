@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the metronome, melody and output settings into memory.
 #include "sound/metronom_einstellungen.h"
 

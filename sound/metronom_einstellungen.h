@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The metronome, melody and output settings as the sound code uses them, held in memory
 // and refreshed from the settings file by LeseMetronomEinstellungen.
 #pragma once

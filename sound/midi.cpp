@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI ports: client states, opening by name, sending notes and queueing what arrives.
 // An error of the MIDI system drops that direction's client (state 0), so a broken or
 // missing MIDI system costs the MIDI sounds and taps but never the program.

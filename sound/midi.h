@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI ports: at most one output (metronome, melody, drums) and one input (taps from a
 // keyboard or pad), opened lazily by the names in the settings. The input is only polled.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating the RtMidi clients: ALSA first, JACK when ALSA cannot make a client (a machine
 // without an ALSA sequencer). Nothing RtMidi throws or reports leaves this module.
 #include "sound/midi_clients.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RtMidi clients created on the first MIDI system that works, and a guard that keeps
 // every RtMidi error (thrown or reported) inside the MIDI module.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start and stop of the bar loop: bar 0 is scheduled at the new time base, and the
 // chain of Message 3 clicks carries it on from there.
 #include "sound/nachspielen.h"

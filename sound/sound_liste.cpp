@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of pending sounds, its time base, firing what is due on each tick, and the
 // cursor that runs over the bar while a run records taps.
 #include <iterator>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timed sound list: every click, melody note, drum hit and tap echo is an entry that
 // fires when its time has passed, on the MIDI output or on the audio samples.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio half of a sound entry: which sample slot it plays, and starting it at the time
 // it was due (or stepping the volume of a channel it started earlier).
 #include "platform/audio_out.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bar chain: the next bar is scheduled when the current bar's last click fires, so
 // the bar loops without a gap and always about one beat ahead.
 #include "sound/takt_kette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bar chain: where the bar being scheduled starts, what is played with it, and the
 // step that schedules the next bar when the last click of the current one fires.
 #pragma once

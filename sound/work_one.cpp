@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Performing one entry of the sound list: a MIDI message with its note-off, or a sample with
 // its fade, and the scheduling of the next bar on a bar's last click.
 #include "sound/metronom_einstellungen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The top-level window: client size, anchoring of the client area's children, and the
 // window's own events (close, size, keys).
 #include "ui/haupt_fenster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A top-level window of the program: menu bar, toolbar, status bar and a client area whose
 // children are placed by coordinates and follow its size by their anchors.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the canvas at the screen's pace and showing its pixels without copying them.
 #include "ui/leinwand_widget.h"
 

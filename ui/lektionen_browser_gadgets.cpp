@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small windows' gadgets on Qt.
 #include "ui/lektionen_browser_gadgets.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt gadgets of the lesson browser and the information window: the small window over
 // the main window, radio buttons, the list box and the HTML view.
 #pragma once

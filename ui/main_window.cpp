@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building, ticking and tearing down the main window.
 #include "ui/main_window.h"
 

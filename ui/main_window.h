@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's main window: builds the gadget tree with the Qt factory, installs the
 // status line, runs the 250 Hz timer and shows the window.
 #pragma once

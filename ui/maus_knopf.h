@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's number for a mouse button: 1 left, 2 right, 3 middle, 0 any other.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making the Qt widget of each gadget kind and putting it in place.
 #include "ui/qt_fabrik.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gadget factory of the program: Qt widgets for every gadget kind. It owns the
 // windows it makes and the gadgets; the windows go first.
 #pragma once

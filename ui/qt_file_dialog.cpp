@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open and save dialogs with QFileDialog, started in the folder (or at the file) the
 // program proposes.
 #include "ui/qt_file_dialog.h"

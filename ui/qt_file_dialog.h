@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's file dialog on Qt: open and save dialogs with the filters the program
 // composes ("Description *.EXT:ext;" groups) turned into Qt name filters.
 #pragma once

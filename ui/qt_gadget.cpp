@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt gadgets: the common part, windows, actions, panels, buttons and labels.
 #include "ui/qt_gadget.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gadget on Qt: one class per kind of widget. Texts given to a gadget are localized on the
 // way in and again when the language changes; what the user changes (a pressed button, a
 // slider, a chosen item) is read back from the widget.

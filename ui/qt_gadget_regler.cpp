@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt gadgets that hold a value: sliders of every kind, combo boxes, progress bars, and
 // the canvas.
 #include <QSignalBlocker>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrow buttons of the stepper.
 #include "ui/stepper_widget.h"
 

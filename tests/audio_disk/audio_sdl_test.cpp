@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real output on SDL: a device that cannot open, and eight metronome clicks played
 // through SDL's "disk" driver, found again in the file it wrote.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: two bars of the metronome from the run start through the sound list, the
 // real mixer and SDL's "disk" driver, found again in the file it wrote.
 #include <gtest/gtest.h>

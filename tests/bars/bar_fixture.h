@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test home with the program's folders and default settings, and the bar, lesson and
 // flag state back at its start values.
 #pragma once

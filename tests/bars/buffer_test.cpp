@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bar buffer: line helpers, building a bar note by note, and what each system fills.
 #include <gtest/gtest.h>
 

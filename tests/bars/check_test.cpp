@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the check of bar and lesson files reports, and which files it calls invalid.
 #include <gtest/gtest.h>
 

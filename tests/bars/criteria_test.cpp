@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search check of a bar against the criteria 30..43, on the shipped library bars.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's operations: removing and changing notes, selecting by click, neighbours.
 #include <gtest/gtest.h>
 

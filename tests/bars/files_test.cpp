@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bar files: loading from disk and from the built-in table, the table itself, saving
 // through the dialog with automatic numbers, and the automatic lessons.
 #include <gtest/gtest.h>

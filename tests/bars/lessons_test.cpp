@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lessons: reading and writing lesson files, choosing the next step, tempo and drums.
 #include <gtest/gtest.h>
 

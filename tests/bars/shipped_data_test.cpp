@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every bar of the shipped library and every shipped lesson loads and is sound.
 #include <gtest/gtest.h>
 

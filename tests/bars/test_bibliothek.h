@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small bar library the bar tests are written against: bars 1 to 12 and the
 // adjustment bar 999, each showing one feature (the comment in the criteria test lists
 // them). It stands in for the shipped library, which the curriculum may change at will.

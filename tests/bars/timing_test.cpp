@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking a bar into use: header values, swapped systems, and the timing of one pass.
 #include <gtest/gtest.h>
 

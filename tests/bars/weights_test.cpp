@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four difficulty weights.
 #include <gtest/gtest.h>
 

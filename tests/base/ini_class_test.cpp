@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store: search rules, writes, encodings and the cache.
 #include "base/ini_class.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language-file parser: header, LanguageId, comments, quotes, escapes, encodings and
 // broken files.
 #include "base/language_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Token replacement: nesting, letter case, fall-backs, cycles, built-in tokens,
 // placeholders and the choice of the language.
 #include "base/localization.h"

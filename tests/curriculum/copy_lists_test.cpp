@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The copy lists bring the curriculum into the user's folders: the sample bar and lessons
 // and the automatic lessons under the names the program reads and writes, and the
 // standard lessons for the lesson browser.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped curriculum as the program sees it: a test home with the program's folders,
 // the shipped bar library in the built-in table, and helpers to read shipped files.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped lessons: the exercise list and the standard lessons it names, their names,
 // descriptions and levels in three languages, and steps that name loadable library bars
 // at sensible tempos.

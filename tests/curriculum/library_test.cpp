@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped bar library "Gesamt.tkt": every section a clean bar, no bar twice, the
 // adjustment bar, the course's coverage from easy to hard, and the search criteria.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Beams: which notes are grouped, the beam's slope and offset, stems up to the beam, second
 // beams and stubs, flags of notes alone, and groups longer than nine notes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting syllables in both styles: beats, halves, thirds and quarters of a beat, beats
 // under long notes, eighth-note metres and double bars.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the bar: bar lines, rest blocks, the selected note in red, the adjustment marks,
 // the tie's kept picture, thumbnails, and drawing without pictures.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture elements: notes and rests standing alone, the bar frame, finding a note under a
 // click, and the hand-over to the score.
 #include <gtest/gtest.h>

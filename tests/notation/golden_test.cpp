@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole bars painted as the main window paints them, compared with reviewed pictures. To
 // approve a change, look at the .actual.png next to the golden one and copy it over (or run
 // with TAPPWERK_UPDATE_GOLDEN=1 and look at every rewritten picture).

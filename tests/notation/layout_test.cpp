@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position field: column spacing, incomplete and double bars, fitting to the width,
 // tick and pixel conversions, and bars the field cannot hold.
 #include <gtest/gtest.h>

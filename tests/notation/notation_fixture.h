@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test home with the bar and drawing state at its start values, the pictures loaded, and
 // helpers that build a bar from its notes and read the picture elements back.
 #pragma once

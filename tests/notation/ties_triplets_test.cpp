@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ties (the arc, and the merged lengths the melody and the expected taps see) and triplet
 // brackets.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mixer driven by hand: sounds start at the sample their due time maps to, whatever the
 // buffer and the callback jitter; volumes change from the next buffer; voices and stop.
 #include "platform/audio_mixer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio output over a hand-driven device: driver choice, sample slots, decoding and
 // resampling of the shipped samples, and the drum names list that goes with them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped button pictures, toolbar strip and traffic lights: each is in the default data,
 // decodes, fits every button that shows it and leaves its ground transparent, so that the
 // button's own colour (selected, unselected, search state) shows through.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas: the shipped pictures, drawing operations on single pixels, text, grabbing,
 // PNG and PDF output, and the golden-picture helper.
 #include "platform/canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock map against a simulated device: jittery and late callbacks, a clock that runs
 // fast, a stalled device.
 #include "platform/clock_map.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default data reached through the data prefix, and atomic writes of real files.
 #include <gtest/gtest.h>
 

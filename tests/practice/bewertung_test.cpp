@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rating report: the template placeholders, the report's values and grade words, and
 // the written page (Latin-1, CR LF) from the shipped template.
 #include "practice/bewertung.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Expectation windows and the rating of taps: the windows of a bar, ratings by distance,
 // repeated taps and gaps, the tap that belongs to the next pass, forgotten notes, passes
 // and their rows, the running percentages and the run totals.

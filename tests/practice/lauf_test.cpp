@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice run: starting it from a bar or a lesson, the automatic start, refused files,
 // the tempo and correction sliders with their delay, the adjustment run, taps from keys and
 // the microphone, held keys, the run controls and the end of a run.

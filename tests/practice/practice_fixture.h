@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test home for the practice run: default settings (tap correction 0), the main window
 // built headless, the fake clock, audio, random numbers and file dialog, a headless
 // information window, and the run, hit and quiz state back at their start values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four-bar quiz: starting it from a lesson, the rounds and their pictures, answers,
 // points and wrong clicks, the clock, the field layout of both window sizes, the files it
 // refuses, and its report.

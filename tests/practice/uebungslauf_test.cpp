@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole practice run driven by the tick with the fake clock: a lesson is started, its
 // information closed, the bar loops, taps on the beat (and some off it) are rated pass by
 // pass, the run moves on to the lesson's next bar, and ending it writes the rating report.

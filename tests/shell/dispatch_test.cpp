@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object and the command dispatch on the headless main window: the idle
 // window after start, menus and toolbar items by mode, File > Open with its dialog, key
 // taps on their systems, routing by the active window, closing windows, the layout, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson browser and the information window built headless: their gadgets, the level
 // filters, the names in the user's language, the lesson page from its template, the pages
 // of the information window, and "OK" leading into a practice run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window built headless by Mdi::FormLoad: every gadget's kind, parent, place,
 // text and first state, the menus and the toolbar, the combo box contents, and the
 // commands that stay off until their modes exist.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless start: folders, the default files and the Reset protocol, the LastStart
 // stamp, the standard lessons, the language choice, and the copy and listing helpers.
 #include "shell/startup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Microphone taps: level detection on synthetic sample blocks, the tap time taken from the
 // crossing sample, the 100 ms poll, and the failures that leave the microphone off.
 #include "sound/audio_input.h"

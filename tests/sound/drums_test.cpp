@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drum patterns: the file format, the shipped grooves, the grid, the drums of a bar, the
 // load and save commands and a lesson step's pattern.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time model, the metronome and its bar chain, the base melody and the run start, with
 // the fake clock and the fake audio output.
 #include <gtest/gtest.h>

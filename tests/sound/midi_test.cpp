@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MIDI ports against a real MIDI bus: a JACK server (scripts/test starts one with the dummy
 // driver) and a second RtMidi client with virtual ports that plays the instrument.
 #include "sound/midi.h"

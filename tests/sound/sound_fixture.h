@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test home with the default settings, the fake clock and the fake audio output
 // installed, and the sound list, bar chain and drum state back at their start values.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound list with the fake clock and the fake audio output: when entries fire, what an
 // entry becomes on MIDI and on the samples, the slot a note plays, resets, the cursor, and
 // loading the samples.

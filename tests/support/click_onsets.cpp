@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding metronome clicks in a disk-driver recording (see click_onsets.h).
 #include "support/click_onsets.h"
 

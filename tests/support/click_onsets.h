@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding metronome clicks in what SDL's "disk" audio driver wrote: the raw recording, the
 // shipped click samples, where each click starts and whether it is the accented one, and
 // how evenly they are spaced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A microphone that tests feed by hand: samples given to Capture() are what the next level
 // poll reads; opening fails with whatever `fehler` says.
 #pragma once

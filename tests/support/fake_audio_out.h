@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An audio output that plays nothing and records every command: drivers chosen, samples
 // loaded, sounds started with slot, volume and due time, volume changes and stops. It
 // installs itself while it lives.

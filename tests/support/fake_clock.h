@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clock and a random generator that tests set by hand.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file dialog that answers with prepared paths and records what it was asked. It
 // installs itself while it lives.
 #pragma once

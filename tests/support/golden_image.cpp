@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golden-picture comparison: premultiplied pixels compared channel by channel; a red-on-grey
 // diff picture shows where they differ.
 #include "support/golden_image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golden-picture comparison for tests: a rendered picture is compared with a reviewed PNG
 // in the source tree, within a small tolerance. On a mismatch the actual picture and a diff
 // are written next to the golden one (NAME.actual.png, NAME.diff.png) so the change can be

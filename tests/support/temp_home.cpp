@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Temporary home folders for tests, and a process-wide one set before any test runs.
 #include "support/temp_home.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh temporary home folder per test: HOME and the XDG folders point into it, so no
 // test reads or writes the real home. The settings cache is emptied as well.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson browser and the information window on the offscreen platform: built with the
 // main window, usable while it is disabled, the lesson page drawn beside the list with the
 // name where the template puts it, filters and "OK" through the real buttons, and what

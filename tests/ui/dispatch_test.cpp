@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program on the offscreen platform as a user meets it: started, idle with only the
 // commands that work, the window's minimum size and canvas placement, File > Open of a bar
 // with key taps drawn under it and the rating page at the end, keys on their systems, a menu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML view on the offscreen platform: the lesson page built from its template, pictures
 // beside the page, links between local pages, remote references refused, missing files,
 // scrolling, and how references and page bytes are read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt main window on the offscreen platform: title, menus and toolbar (in German too,
 // and after a change of language), the panels where the window size puts them and where
 // anchoring keeps them, a screenshot with canvas and panels, the events its widgets

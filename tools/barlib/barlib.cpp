@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // barlib: writes the built-in bar library "Gesamt.tkt" (bars 1..500 and the adjustment bar
 // 999), the standard lessons, the sample lessons and bar, the automatic lessons and the two
 // copy lists into the default data. Every bar is built with the program's own SaveTyp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course plan: 21 lessons from the first quarter notes to "Take Five", each drawing on
 // the library topics of its subject. Tempos widen and drop as the values get shorter;
 // beginners' lessons run in order (their bars go from easy to hard), later ones at random.

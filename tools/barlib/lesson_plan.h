@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course: which library bars each lesson practises, at which tempo, with which drums
 // and counting help, and the lesson's title and description in three languages.
 #pragma once

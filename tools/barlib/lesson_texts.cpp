@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Titles and descriptions of the lessons in English, German and Czech: what a lesson trains
 // and how to practise it. The browser shows the title in its list and the description on
 // the lesson page, which may hold HTML. No text may contain a square bracket: a lesson

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the lessons: the 21 standard lessons with their names and descriptions, the two
 // sample lessons, the automatic lessons the program keeps up to date, the sample bar, and
 // the copy lists that bring them into the user's folders.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson files, the sample bar and the two copy lists, as bytes ready to be written
 // into the default data.
 #pragma once

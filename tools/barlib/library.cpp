@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the bar library: rhythms combined from each topic's cells by a fixed-seed choice,
 // checked for clean notation, given a tune, sorted easy to hard and written by SaveTyp.
 #include "library.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bar library: every topic's bars, combined from its cells, given a tune and a tempo,
 // and written through SaveTyp so that the lines and weights are the program's own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Simple tunes for the bars: what the reference melody plays, and where the heads sit.
 #include "melody.h"
 

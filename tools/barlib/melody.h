@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pitches for a rhythm: a simple tune within C..A (steps 0..5) for the upper system, a
 // plain bass line on C, E and G for the lower one.
 #pragma once

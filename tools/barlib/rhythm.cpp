@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the short rhythm notation of the topic tables.
 #include "rhythm.h"
 

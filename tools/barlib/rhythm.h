@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rhythms as a teacher writes them down: notes and rests of one system, read from a short
 // text ("8 8", "r4", "~4", "t8 t8 t8", "4. 8"), and the deterministic random source.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic table of the bar library. Each topic lists the cells a teacher would use for it:
 // the new figure (focus) and the known values around it, with weights that keep the new
 // figure present but not crowding the bar. The order is the order of the course.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topics of the bar library, from the first quarter notes to "Take Five": for each the
 // metre, grid and tempo, and the rhythm cells a teacher combines into bars of that topic.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // buttonpics: draws the toolbar strip "toolbar.png", every button picture of the editor and
 // search panels and the three traffic lights of the input test into the default data.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The button pictures of note and rest values, pitches, the random pitch and the rest choice,
 // for the bar editor's length and pitch rows and the bar search.
 #include <cmath>

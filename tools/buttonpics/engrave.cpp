@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engraved music signs. Shapes are given in staff spaces and scaled by the staff space in
 // pixels; lines that must look crisp (staff lines, stems) are put on whole pixels.
 #include "engrave.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engraved music signs for the button pictures, drawn at any staff space: tilted note heads,
 // stems, flags, beams, dots, ties, rests, staff and ledger lines, time-signature digits.
 // Each function adds to the current path or fills with the current source as it says.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Palette helpers and the Liberation text faces, loaded straight from the font files so
 // that the pictures do not depend on what fontconfig happens to pick.
 #include "ink.h"

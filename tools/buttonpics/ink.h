@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette and the small drawing helpers every picture shares: colours, rounded shapes,
 // filled-and-outlined shapes and text in the shipped Liberation fonts.
 #pragma once

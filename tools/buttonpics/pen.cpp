@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The broad pen: the nib is placed densely along each piece and the convex hull of every two
 // neighbouring nib positions goes into the path, all turning the same way, so the winding
 // fill gives their union.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A broad pen for the calligraphic music signs (rests, ties): an elliptic nib swept along
 // cubic Bézier curves. The swept area becomes one path, anti-aliased once when filled.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures buttonpics draws: file name, pixel size, how they are centred and where the
 // program shows them (for the contact sheet).
 #pragma once

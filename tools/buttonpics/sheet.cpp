@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contact sheet: panel mock-ups with the program's sizes and colours, the toolbar, and each
 // picture alone on the button and panel colours, at 1x and 3x (nearest pixel).
 #include "sheet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contact sheet: every picture in mock-ups of the panels that show it, on the program's
 // colours, at 1x and enlarged 3x pixel for pixel, to judge the pictures as a user sees them.
 #pragma once

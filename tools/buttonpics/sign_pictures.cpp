@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The button pictures of beam groupings, staves, tie, dotted and triplet notes, two bars and
 // the metre groups.
 #include <cmath>

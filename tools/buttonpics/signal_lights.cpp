@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The traffic light of the MIDI input test: red (no contact), yellow (MIDI active), green
 // (note received); the lit lamp glows, the other two are dark.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar strip: twenty 48 x 48 icons side by side in the order of the toolbar items;
 // the unused places stay transparent.
 #include "toolbar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar icons, each drawn into a 48 x 48 square at the origin.
 #pragma once
 

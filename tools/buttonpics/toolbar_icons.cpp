@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar icons: flat shapes with a 2-pixel outline in one palette, drawn on whole
 // pixels where edges are straight so they stay crisp at 48 x 48.
 #include <cmath>

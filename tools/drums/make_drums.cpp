@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the shipped drum patterns (data/drums/*.drm) from grids drawn below, through the
 // program's own grid-to-events and file code, so they are exactly what the drum editor
 // would save. Run it again after changing a groove:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // helppics: draws the pictures of the help pages (the hit markers under a bar, the
 // adjustment run, the tap keys). They carry no words, so one set serves every language.
 //

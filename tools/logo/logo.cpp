@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // logo: draws "logo.png" (the program's name on its band with a beamed pair of eighths and a
 // row of tap markers) and "metronom.png" (a pyramid metronome), the pictures at the top of
 // the lesson, rating, help and about pages. Both are drawn at twice the size the pages

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The treble clef and the brace, drawn as broad-pen strokes.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four edge pictures that give the white paper of the bar display its soft shadow on
 // the grey (232) window. They are cut from one computed drop shadow of the paper as it is
 // at drawing scale 10 (1055 x 450 pixels), matching where and how the program stretches

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // notepics: draws the note, rest, clef, brace and paper-edge pictures of the default data.
 //
 // Rerun after changing a picture (from the repository root):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Note pictures: tilted heads, stems of engraving thickness and flags, each with its head
 // centred on the handle row (y 73) and its stem where the beams' stems stand (x 24 to 26.5).
 #include <algorithm>

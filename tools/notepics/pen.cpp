@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Broad-pen strokes: the nib is placed densely along each curve and the convex hull of
 // every two neighbouring nibs is added to the path, all turning the same way, so the
 // non-zero fill rule gives exactly their union.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Broad-pen strokes for the engraved pictures: an elliptic pen nib is swept along cubic
 // Bézier curves, its size changing smoothly from one key point to the next, as engravers'
 // fonts were drawn. The swept area becomes one cairo path, so anti-aliasing is done once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures notepics draws: their file names, sizes, handles and drawing functions.
 // Every picture is drawn in white at the pixel size the program uses at drawing scale 10,
 // where one staff space is 20 pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preview sheets: every picture enlarged pixel for pixel on a dark ground, and a mock bar
 // (two staves, clefs, notes, beams, rests) painted the way the program paints a bar.
 #include "preview.h"

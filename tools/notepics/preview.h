@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preview sheets of the drawn pictures, for looking at them before they are committed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rest pictures, drawn in staff coordinates (y 0 = top staff line, lines 20 pixels apart)
 // and shifted into the picture by the offset at which the program places each rest.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Packs the default data folder into the zip archive that is linked into the program.
 // Run by the build; by hand: packdata OUT.zip DATA_DIR [member=path ...]
 // Files are stored under their bare file name (the program asks for members by name),

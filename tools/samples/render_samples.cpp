@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the shipped sound samples from the FluidR3 GM soundfont with libfluidsynth and
 // encodes them as mono Ogg Vorbis with libvorbisenc. Run it again after changing it:
 //   apt-get install -y libfluidsynth-dev fluid-soundfont-gm libvorbis-dev

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reference resolution and text decoding for the HTML view. Only local files and members
 // of the default data are ever named here; everything else is refused.
 #include "ui/html/html_reference.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the HTML view may read from: page references (links, pictures, style sheets) made
 // into local paths or data members, and page bytes decoded to UTF-8.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML view widget: lays a litehtml document out to the view's width, paints the visible
 // part with QPainter, scrolls, and turns clicks on links into page changes.
 #include "ui/html/html_view.h"

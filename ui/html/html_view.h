@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one HTML view: shows a local page (lesson, rating, help and about pages)
 // with its pictures and style sheet, scrolls long pages and follows links between local
 // pages. No script runs and nothing but local files and the default data is ever read.

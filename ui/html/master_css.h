@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user-agent style sheet of the HTML view: how plain HTML looks before a page's own
 // styles apply (litehtml ships none). Kept small: what our pages and templates use.
 #pragma once

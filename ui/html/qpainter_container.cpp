@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws litehtml documents with QPainter and reads a page's style sheets and pictures, only
 // from local files and the default data.
 #include "ui/html/qpainter_container.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The litehtml document container of the HTML view: fonts, text, boxes, borders and pictures
 // drawn with QPainter, and the only place where a page's style sheets and pictures are read.
 #pragma once
