@@ -4,7 +4,7 @@
 #include "bars/kopf_zeilen.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
-#include "bars/takt_hooks.h"
+#include "bars/takt_puffer_hooks.h"
 #include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
 #include "platform/clock.h"
@@ -13,8 +13,8 @@ int SaveTyp::NimmTakt() {
   // In a practice run a two-hand bar is sometimes shown with its hands swapped.
   SystemTausch = (SindZweiSysteme() && AktModus == 4) ? 1 + DerZufall().Unter(2) : 0;
 
-  if (TaktHaken.FeldLeeren) TaktHaken.FeldLeeren();
-  if (TaktHaken.BilderLeeren) TaktHaken.BilderLeeren();
+  if (TaktPufferHaken.FeldLeeren) TaktPufferHaken.FeldLeeren();
+  if (TaktPufferHaken.BilderLeeren) TaktPufferHaken.BilderLeeren();
 
   for (int i = 0; i < ZeilenAnzahl && i < kTaktZeilenMax; ++i) {
     const std::string schluessel = LinkerTeil(TaktZeilen[i]);
@@ -26,9 +26,9 @@ int SaveTyp::NimmTakt() {
     } else if (schluessel == "Note") {
       if (ZerlegeNotenZeile(wert) != 0) return 0;  // nothing after a broken line is taken
       if (SystemTausch == 2) AktNote.System = 3 - AktNote.System;
-      if (TaktHaken.NoteSetzen) {
-        TaktHaken.NoteSetzen(AktNote.Pos, AktNote.NotenTyp, AktNote.Lang, AktNote.Note, AktNote.Bogen,
-                             AktNote.System);
+      if (TaktPufferHaken.NoteSetzen) {
+        TaktPufferHaken.NoteSetzen(AktNote.Pos, AktNote.NotenTyp, AktNote.Lang, AktNote.Note, AktNote.Bogen,
+                                   AktNote.System);
       }
     }
   }
@@ -38,6 +38,6 @@ int SaveTyp::NimmTakt() {
 
   // LAYOUT: the one place where the bar is laid out and framed: bar lines, brace, repeat
   // sign, the name and, per system, clef and time signature as picture elements.
-  if (TaktHaken.Anordnen) TaktHaken.Anordnen();
+  if (TaktPufferHaken.Anordnen) TaktPufferHaken.Anordnen();
   return 1;
 }

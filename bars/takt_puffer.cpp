@@ -4,7 +4,7 @@
 #include "bars/modus_flags.h"
 #include "bars/noten_zeile.h"
 #include "bars/save_typ.h"
-#include "bars/takt_hooks.h"
+#include "bars/takt_puffer_hooks.h"
 #include "bars/takt_zustand.h"
 
 std::string TaktZeilen[kTaktZeilenMax];
@@ -31,10 +31,10 @@ void SaveTyp::Reset() {
   ZweiSysteme = 0;
   // A bar (re)loaded during a run starts without hits and without sound.
   if (UebungLaeuft == 1) {
-    if (TaktHaken.TrefferLeeren) TaktHaken.TrefferLeeren();
-    if (TaktHaken.KlaengeLeeren) TaktHaken.KlaengeLeeren();
+    if (TaktPufferHaken.TrefferLeeren) TaktPufferHaken.TrefferLeeren();
+    if (TaktPufferHaken.KlaengeLeeren) TaktPufferHaken.KlaengeLeeren();
   }
-  if (TaktHaken.FeldLeeren) TaktHaken.FeldLeeren();
+  if (TaktPufferHaken.FeldLeeren) TaktPufferHaken.FeldLeeren();
 }
 
 void SaveTyp::AddHeader() {

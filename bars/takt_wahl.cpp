@@ -7,7 +7,7 @@
 #include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
-#include "bars/takt_hooks.h"
+#include "bars/takt_puffer_hooks.h"
 #include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
 #include "base/api_class.h"
@@ -97,7 +97,7 @@ int SaveTyp::VerwendeDiesenTakt(int n) {
     if (step->Drum.empty()) step->Drum = DrumNachMetrum();  // stays chosen for this step
     // A name that reaches into another folder is refused like a bar's; it plays no drums.
     const std::string drum = IstReinerDateiName(step->Drum) ? step->Drum : std::string();
-    if (TaktHaken.LektionsDrums) TaktHaken.LektionsDrums(drum);
+    if (TaktPufferHaken.LektionsDrums) TaktPufferHaken.LektionsDrums(drum);
   }
   return geladen;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The layout's part in taking a bar into use: the position field, the picture elements and
 // the arrangement of the bar, installed in the bar buffer's hooks at program start.
-#include "bars/takt_hooks.h"
+#include "bars/takt_puffer_hooks.h"
 #include "notation/bild_element.h"
 #include "notation/pos_typ.h"
 #include "notation/takt_rahmen.h"
@@ -15,12 +15,12 @@ int Anordnen() {
 }
 
 const bool kAngemeldet = [] {
-  TaktHaken.FeldLeeren = &PosTyp::ResetFeld;
-  TaktHaken.BilderLeeren = &BildElement::ResetListe;
-  TaktHaken.NoteSetzen = [](int pos, int notenTyp, int lang, int note, int bogen, int system) {
+  TaktPufferHaken.FeldLeeren = &PosTyp::ResetFeld;
+  TaktPufferHaken.BilderLeeren = &BildElement::ResetListe;
+  TaktPufferHaken.NoteSetzen = [](int pos, int notenTyp, int lang, int note, int bogen, int system) {
     PosTyp::SetPosFeld(pos, notenTyp, lang, note, bogen, system);
   };
-  TaktHaken.Anordnen = &Anordnen;
+  TaktPufferHaken.Anordnen = &Anordnen;
   return true;
 }();
 

@@ -2,7 +2,7 @@
 // The practice run's part in the modules below it: a bar reloaded in a run starts without
 // hits, a bar laid out in a run gets its expectation windows, and a painted bar its hit
 // markers. Installed in their hooks at program start.
-#include "bars/takt_hooks.h"
+#include "bars/takt_puffer_hooks.h"
 #include "notation/notation_hooks.h"
 #include "notation/pos_typ.h"
 #include "practice/schuss_typ.h"
@@ -10,7 +10,7 @@
 namespace {
 
 const bool kAngemeldet = [] {
-  TaktHaken.TrefferLeeren = &SchussTyp::ResetListe;
+  TaktPufferHaken.TrefferLeeren = &SchussTyp::ResetListe;
   NotationHaken.Erwartungen = &PosTyp::ErstelleErwartungsListe;
   NotationHaken.TrefferMalen = &SchussTyp::DrawAll;
   return true;

@@ -2,15 +2,15 @@
 // The sound module's part in taking a bar into use: a bar reloaded in a run starts without
 // sound, and a lesson step brings its drums. Installed in the bar buffer's hooks at
 // program start.
-#include "bars/takt_hooks.h"
+#include "bars/takt_puffer_hooks.h"
 #include "sound/lektions_drums.h"
 #include "sound/sound_typ.h"
 
 namespace {
 
 const bool kAngemeldet = [] {
-  TaktHaken.KlaengeLeeren = &SoundTyp::ResetListe;
-  TaktHaken.LektionsDrums = &LadeLektionsDrums;
+  TaktPufferHaken.KlaengeLeeren = &SoundTyp::ResetListe;
+  TaktPufferHaken.LektionsDrums = &LadeLektionsDrums;
   return true;
 }();
 

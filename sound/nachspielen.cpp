@@ -4,7 +4,7 @@
 #include "sound/nachspielen.h"
 
 #include "bars/modus_flags.h"
-#include "bars/takt_hooks.h"
+#include "bars/takt_puffer_hooks.h"
 #include "bars/takt_zustand.h"
 #include "notation/pos_typ.h"
 #include "sound/drums.h"
@@ -28,7 +28,7 @@ void StartNachspielen(int sound, int melody, int run) {
 void StopNachspielen() {
   SoundTyp::ResetListe();
   UebungLaeuft = 0;
-  if (TaktHaken.TrefferLeeren) TaktHaken.TrefferLeeren();  // the hits and the expectation windows
+  if (TaktPufferHaken.TrefferLeeren) TaktPufferHaken.TrefferLeeren();  // the hits and the expectation windows
   PosTyp::ResetFeld();
   DrumEventsLoeschen();
 }

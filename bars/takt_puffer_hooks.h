@@ -8,7 +8,7 @@
 
 #include <string>
 
-struct TaktHooks {
+struct TaktPufferHooks {
   // The position field is forgotten (a new bar begins).
   void (*FeldLeeren)() = nullptr;
   // The picture elements of the previous bar are forgotten.
@@ -26,4 +26,4 @@ struct TaktHooks {
 };
 
 // Constant-initialized, so a module may install its part before any other start-up code.
-extern TaktHooks TaktHaken;
+extern TaktPufferHooks TaktPufferHaken;
