@@ -3,7 +3,9 @@
 #include "bars/datei_pruefung.h"
 
 #include "bars/datei_namen.h"
+#include "bars/format_grenzen.h"
 #include "bars/gesamt_takte.h"
+#include "bars/kopf_zeilen.h"
 #include "bars/lektion.h"
 #include "bars/save_typ.h"
 #include "bars/takt_zeit.h"
@@ -13,9 +15,6 @@
 #include "platform/files.h"
 
 namespace {
-
-// The longest bar of the format: eight quarters as a double bar.
-constexpr int kLaengsterTakt = 192;
 
 PruefErgebnis Ungueltig(const std::string& pfad, const std::string& grund) {
   return PruefErgebnis{false, {pfad + ": invalid: " + grund}};
@@ -29,7 +28,10 @@ std::string LeseHindernis(const std::string& pfad) {
   if (nummer >= kGesamtTakteAnzahl) return "there is no built-in bar with this number";
   if (nummer >= 0) return "";
   if (!ApiClass::FileExists(pfad)) return "file not found";
-  const std::vector<std::string> zeilen = platform::ReadLines(pfad);
+  if (!platform::ReadFile(pfad, kMaxTaktDateiBytes)) {
+    return "larger than a bar file can be (" + std::to_string(kMaxTaktDateiBytes / 1024) + " KiB)";
+  }
+  const std::vector<std::string> zeilen = platform::ReadLines(pfad, kMaxTaktDateiBytes);
   if (zeilen.empty()) return "the file is empty";
   if (zeilen.size() > static_cast<size_t>(kTaktZeilenMax)) return "more than 100 lines";
   return "";
@@ -46,9 +48,12 @@ int ZeileMit(const std::string& schluessel) {
 // Why the loaded bar is outside the format; "" when it is fine.
 std::string FormatFehler() {
   for (int i = 0; i < ZeilenAnzahl && i < kTaktZeilenMax; ++i) {
-    if (SaveTyp::LinkerTeil(TaktZeilen[i]) == "Note" &&
-        SaveTyp::ZerlegeNotenZeile(SaveTyp::TrenneWert(TaktZeilen[i])) != 0) {
+    if (SaveTyp::LinkerTeil(TaktZeilen[i]) != "Note") continue;
+    if (SaveTyp::ZerlegeNotenZeile(SaveTyp::TrenneWert(TaktZeilen[i])) != 0) {
       return "line " + std::to_string(i + 1) + ": a Note line needs six fields (\"" + TaktZeilen[i] + "\")";
+    }
+    if (AktNote.System != 1 && AktNote.System != 2) {
+      return "line " + std::to_string(i + 1) + ": the system must be 1 or 2 (\"" + TaktZeilen[i] + "\")";
     }
   }
   const int metrum = ZeileMit("Metrum");
@@ -106,6 +111,12 @@ std::string TempoText(const LektionTyp& step) {
 // Why the step cannot be used; "" when its bar loads.
 std::string StepFehler(const LektionTyp& step) {
   if (step.Datei.empty()) return "no Takt entry";
+  for (const int tempo : {step.Tempo1, step.Tempo2}) {
+    if (tempo > 0 && !IstTempoGueltig(tempo)) {
+      return "the tempo " + std::to_string(tempo) + " is outside " + std::to_string(kTempoMin) + " to " +
+             std::to_string(kTempoMax) + " (it is played at the nearest of the two)";
+    }
+  }
   if (!IstReinerDateiName(step.Datei)) return "the bar \"" + step.Datei + "\" is a path, not a file name";
   if (!IstReinerDateiName(step.Drum)) return "the drum \"" + step.Drum + "\" is a path, not a file name";
   if (!SaveTyp::LoadTaktFromKlartext(TaktePfad + step.Datei)) {
@@ -120,6 +131,8 @@ PruefErgebnis PruefeTaktDatei(const std::string& pfad) {
   const std::string hindernis = LeseHindernis(pfad);
   if (!hindernis.empty()) return Ungueltig(pfad, hindernis);
   if (!SaveTyp::LoadTaktFromKlartext(pfad)) {
+    const std::string kopf = TaktZeilen[0] == kTaktFormat ? TaktKopfFehler() : "";
+    if (!kopf.empty()) return Ungueltig(pfad, kopf);
     return Ungueltig(pfad, EingebauteNummer(NurDateiName(pfad)) >= 0
                                ? "the built-in bar is missing or has no format line"
                                : "the first line is not \"" + std::string(kTaktFormat) + "\"");
@@ -130,7 +143,7 @@ PruefErgebnis PruefeTaktDatei(const std::string& pfad) {
   const int laenge = TaktLaengeInTicks();
   const int systeme = (ZweiSysteme == 1 || SaveTyp::NenneAktTaktLaenge(1) > 0) ? 2 : 1;
   std::string zeile = pfad + ": metre " + MetrumText() + ", " + std::to_string(laenge) + " ticks, tempo " +
-                      std::to_string(static_cast<int>(AktTempo)) + ", " + std::to_string(systeme) +
+                      std::to_string(GanzZahl(AktTempo)) + ", " + std::to_string(systeme) +
                       (systeme == 1 ? " system, " : " systems, ") + GewichtText();
   for (int s = 0; s < systeme; ++s) zeile += ", " + FuellText(s, laenge);
   return PruefErgebnis{true, {zeile}};

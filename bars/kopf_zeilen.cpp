@@ -2,25 +2,81 @@
 // Reading the header lines "Metrum" and "Raster" into the current bar state.
 #include "bars/kopf_zeilen.h"
 
+#include <vector>
+
+#include "bars/format_grenzen.h"
 #include "bars/save_typ.h"
 #include "bars/takt_zustand.h"
 
+namespace {
+
+struct Metrum {
+  int nenner = 0, doppeltakt = 0, zaehler = 0;
+};
+
+// Split by the separators rather than read at fixed places: the same for every file the
+// program writes, and a stray digit cannot turn into a bar of no beats.
+Metrum MetrumFelder(const std::string& wert) {
+  std::vector<std::string> felder;
+  size_t start = 0;
+  for (size_t strich; (strich = wert.find('|', start)) != std::string::npos; start = strich + 1) {
+    felder.push_back(wert.substr(start, strich - start));
+  }
+  felder.push_back(wert.substr(start));
+  Metrum m;
+  m.nenner = SaveTyp::Zahl(felder[0]);
+  if (felder.size() > 1) m.doppeltakt = SaveTyp::Zahl(felder[1]);
+  if (felder.size() > 2) m.zaehler = SaveTyp::Zahl(felder[2]);
+  return m;
+}
+
+int RasterTempo(const std::string& wert) {
+  const size_t strich = wert.find('|');
+  return strich == std::string::npos ? 0 : SaveTyp::Zahl(wert.substr(strich + 1));
+}
+
+}  // namespace
+
 int LiesMetrumWert(const std::string& wert) {
-  const int nenner = SaveTyp::Zahl(wert);
-  if (nenner <= 0) return 0;
+  const Metrum m = MetrumFelder(wert);
+  const int nenner = m.nenner, doppeltakt = m.doppeltakt, zaehler = m.zaehler;
+  if (!IstMetrumGueltig(nenner, doppeltakt, zaehler)) return 0;
   MetrumNenner = nenner;
-  Doppeltakt = wert.size() > 2 ? SaveTyp::Zahl(wert.substr(2, 1)) : 0;
-  MetrumZaehler = wert.size() > 4 ? SaveTyp::Zahl(wert.substr(4)) : 0;
+  Doppeltakt = doppeltakt;
+  MetrumZaehler = zaehler;
   return 1;
 }
 
-void LiesRasterWert(const std::string& wert, bool nurSysteme) {
+int LiesRasterWert(const std::string& wert, bool nurSysteme) {
   SaveTyp::ZerlegeNotenZeile(wert);
   if (NotenFelder.size() > 2) ZweiSysteme = SaveTyp::Zahl(NotenFelder[2]);
-  if (nurSysteme) return;
+  if (nurSysteme) return 1;
   if (!NotenFelder.empty()) Raster = SaveTyp::Zahl(NotenFelder[0]);
   if (NotenFelder.size() > 1) {
     const int tempo = SaveTyp::Zahl(NotenFelder[1]);
+    if (tempo > 0 && !IstTempoGueltig(tempo)) return 0;
     if (tempo > 0) AktTempo = static_cast<float>(tempo);
   }
+  return 1;
+}
+
+std::string TaktKopfFehler() {
+  for (int i = 0; i < ZeilenAnzahl && i < kTaktZeilenMax; ++i) {
+    const std::string schluessel = SaveTyp::LinkerTeil(TaktZeilen[i]);
+    const std::string wert = SaveTyp::TrenneWert(TaktZeilen[i]);
+    if (schluessel == "Metrum") {
+      const Metrum m = MetrumFelder(wert);
+      if (!IstMetrumGueltig(m.nenner, m.doppeltakt, m.zaehler)) {
+        return "\"" + TaktZeilen[i] + "\" is no metre of the format (beat unit 4 or 8, at most " +
+               std::to_string(kLaengsterTakt) + " ticks)";
+      }
+    } else if (schluessel == "Raster") {
+      const int tempo = RasterTempo(wert);
+      if (tempo > 0 && !IstTempoGueltig(tempo)) {
+        return "\"" + TaktZeilen[i] + "\" gives a tempo outside " + std::to_string(kTempoMin) + " to " +
+               std::to_string(kTempoMax);
+      }
+    }
+  }
+  return "";
 }

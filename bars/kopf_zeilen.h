@@ -4,12 +4,17 @@
 
 #include <string>
 
-// Metrum value "N|D|Z" at fixed places: beat unit (the leading number), double bar (the
-// 3rd character), beats (from the 5th character on). A beat unit that is not positive
-// leaves the metre as it was (it would divide by zero everywhere). 1 when taken.
+// Metrum value "N|D|Z": beat unit, double bar flag and beats, separated by "|". A metre
+// outside the format (bars/format_grenzen.h) leaves the metre as it was: it could give a
+// bar of no length, which would never end. 1 when taken.
 int LiesMetrumWert(const std::string& wert);
 
 // Raster value "grid|tempo|systems", split into NotenFelder. With nurSysteme only the
 // number of systems is taken (as the search does). A missing field, or a tempo that is
-// not positive, leaves that value as it was.
-void LiesRasterWert(const std::string& wert, bool nurSysteme);
+// not positive, leaves that value as it was. 0 (and the tempo as it was) for a tempo
+// outside the format's range, else 1.
+int LiesRasterWert(const std::string& wert, bool nurSysteme);
+
+// Why the Metrum or Raster line of the bar in the buffer is outside the format (a metre
+// that is none, a tempo out of range); "" when both are fine or missing.
+std::string TaktKopfFehler();

@@ -19,10 +19,11 @@ int SaveTyp::NimmTakt() {
   for (int i = 0; i < ZeilenAnzahl && i < kTaktZeilenMax; ++i) {
     const std::string schluessel = LinkerTeil(TaktZeilen[i]);
     const std::string wert = TrenneWert(TaktZeilen[i]);
+    // A metre or tempo outside the format is not taken: its pass could have no length.
     if (schluessel == "Metrum") {
-      LiesMetrumWert(wert);
+      if (!LiesMetrumWert(wert)) return 0;
     } else if (schluessel == "Raster") {
-      LiesRasterWert(wert, false);
+      if (!LiesRasterWert(wert, false)) return 0;
     } else if (schluessel == "Note") {
       if (ZerlegeNotenZeile(wert) != 0) return 0;  // nothing after a broken line is taken
       if (SystemTausch == 2) AktNote.System = 3 - AktNote.System;

@@ -57,8 +57,8 @@ int SaveTyp::PruefeTakt() {
     const std::string schluessel = LinkerTeil(TaktZeilen[i]);
     const std::string wert = TrenneWert(TaktZeilen[i]);
     if (schluessel == "Metrum") {
-      LiesMetrumWert(wert);
-      if (!MetrumPasst()) return 0;
+      // A metre outside the format cannot be practised: no match.
+      if (!LiesMetrumWert(wert) || !MetrumPasst()) return 0;
     } else if (schluessel == "Raster") {
       LiesRasterWert(wert, true);
       if (!Passt(40, ZweiSysteme == 1)) return 0;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a bar file (or a built-in bar) into the buffer, for use or for the search.
 #include "bars/datei_namen.h"
+#include "bars/format_grenzen.h"
 #include "bars/gesamt_takte.h"
+#include "bars/kopf_zeilen.h"
 #include "bars/save_typ.h"
 #include "bars/takt_zustand.h"
 #include "base/api_class.h"
@@ -22,9 +24,11 @@ int LiesTakt(const std::string& pfad, bool leereZeileDahinter) {
     return TaktZeilen[0] == kTaktFormat ? 1 : 0;
   }
   if (!ApiClass::FileExists(pfad)) return 0;
-  const std::vector<std::string> zeilen = platform::ReadLines(pfad);
+  std::vector<std::string> zeilen = platform::ReadLines(pfad, kMaxTaktDateiBytes);
   // A file longer than the buffer is not a bar of this format: refuse it whole.
   if (zeilen.empty() || zeilen.size() > static_cast<size_t>(kTaktZeilenMax)) return 0;
+  // Editors that save UTF-8 may put a byte-order mark before the format line.
+  if (zeilen[0].rfind("\xEF\xBB\xBF", 0) == 0) zeilen[0].erase(0, 3);
   if (zeilen[0] != kTaktFormat) {
     TaktZeilen[0] = zeilen[0];
     ZeilenAnzahl = 1;
@@ -42,6 +46,8 @@ int SaveTyp::LoadTaktFromKlartext(const std::string& pfad) {
   if (Endung(pfad) != "tkt") return 0;
   Reset();
   if (!LiesTakt(pfad, false)) return 0;
+  // A metre or tempo outside the format is refused before anything is laid out or played.
+  if (!TaktKopfFehler().empty()) return 0;
   AktTaktDatei = NurDateiName(pfad);
   NimmTakt();
   return 1;

@@ -5,6 +5,7 @@
 #include "bars/noten_zeile.h"
 #include "bars/save_typ.h"
 #include "bars/takt_puffer_hooks.h"
+#include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
 
 std::string TaktZeilen[kTaktZeilenMax];
@@ -41,8 +42,8 @@ void SaveTyp::AddHeader() {
   TaktZeilen[0] = kTaktFormat;
   TaktZeilen[1] = "Metrum=" + std::to_string(MetrumNenner) + "|" + std::to_string(Doppeltakt) + "|" +
                   std::to_string(MetrumZaehler);
-  TaktZeilen[2] = "Raster=" + std::to_string(Raster) + "|" + std::to_string(static_cast<int>(AktTempo)) +
-                  "|" + std::to_string(ZweiSysteme);
+  TaktZeilen[2] = "Raster=" + std::to_string(Raster) + "|" + std::to_string(GanzZahl(AktTempo)) + "|" +
+                  std::to_string(ZweiSysteme);
   TaktZeilen[3] = "free= ";
   GewichtFeststellen();
   TaktZeilen[3] = GewichtZeile();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "bars/datei_namen.h"
+#include "bars/format_grenzen.h"
 #include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
@@ -49,11 +50,15 @@ std::string DrumNachMetrum() {
 
 void SetzeTempo(const LektionTyp& step) {
   if (step.Tempo1 <= 0) return;  // the bar keeps the tempo of its file
-  int tempo = step.Tempo1;
+  // Tempos outside the format's range are moved into it (tappwerk check reports them): a
+  // hand-edited 300000 would give a bar of no length.
+  const int tempo1 = Begrenzt(step.Tempo1, kTempoMin, kTempoMax);
+  int tempo = tempo1;
   // A missing or broken upper bound ("90-") means the lower one alone.
   if (step.Tempo2 > 0 && step.Tempo2 != step.Tempo1) {
-    const int unten = std::min(step.Tempo1, step.Tempo2);
-    const int oben = std::max(step.Tempo1, step.Tempo2);
+    const int tempo2 = Begrenzt(step.Tempo2, kTempoMin, kTempoMax);
+    const int unten = std::min(tempo1, tempo2);
+    const int oben = std::max(tempo1, tempo2);
     tempo = unten + DerZufall().Unter(oben - unten + 1);
   }
   AktTempo = static_cast<float>(tempo);

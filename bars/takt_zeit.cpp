@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "bars/format_grenzen.h"
 #include "bars/takt_zustand.h"
 #include "base/ini_class.h"
 
@@ -14,7 +15,8 @@ int TaktLaengeInTicks() {
 }
 
 float LiesTempoMultiplikator() {
-  const int faktor = IniClass::Value("", "MIDI", "TempoFaktor");
+  // A hand-edited setting beyond the slider's range could stop the bar or run it backwards.
+  const int faktor = Begrenzt(IniClass::Value("", "MIDI", "TempoFaktor"), -kTempoFaktorMax, kTempoFaktorMax);
   return 1.0f - static_cast<float>(faktor) / 100.0f;
 }
 

@@ -22,12 +22,16 @@ bool lokalisierungAn = true;
 // runaway definition, not a text anybody wants to see.
 constexpr size_t kMaxTiefe = 32;
 constexpr size_t kMaxLaenge = 1 << 20;
+// The depth alone does not bound the work: a text "{{t1}}{{t1}}" a level down from another
+// doubles it at every level. No real text expands this many tokens.
+constexpr size_t kMaxTokens = 10000;
 
 constexpr const char* kFehler = "!ERROR!";
 
 // The state of one Lokalisiere call: the tokens being expanded right now, innermost last.
 struct Lauf {
   std::vector<std::string> kette;
+  size_t tokens = 0;  // tokens expanded so far
   bool fehler = false;
 };
 
@@ -102,7 +106,7 @@ std::string TokenText(const std::string& token, Lauf& lauf) {
   for (const auto& offen : lauf.kette) {
     if (offen == key) lauf.fehler = true;  // the token's text leads back to the token
   }
-  if (lauf.kette.size() >= kMaxTiefe) lauf.fehler = true;
+  if (lauf.kette.size() >= kMaxTiefe || ++lauf.tokens > kMaxTokens) lauf.fehler = true;
   if (lauf.fehler) return "";
   const auto& texte = AktiveSprache().Texte;
   const auto it = texte.find(key);

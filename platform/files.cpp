@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -33,30 +34,70 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// The file a write to the path lands in: the target of a symbolic link (followed as far
+// as it goes), else the path itself.
+std::string LinkZiel(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path ziel = path;
+  for (int i = 0; i < 40 && std::filesystem::is_symlink(ziel, ec); ++i) {
+    const std::filesystem::path weiter = std::filesystem::read_symlink(ziel, ec);
+    if (ec) break;
+    ziel = weiter.is_absolute() ? weiter : ziel.parent_path() / weiter;
+  }
+  return ziel.string();
+}
+
 }  // namespace
 
 bool IsDataPath(const std::string& path) { return path.rfind(kDataPrefix, 0) == 0; }
 
 bool FileExists(const std::string& path) {
   if (IsDataPath(path)) return DataMemberExists(MemberOf(path));
+  // Only a regular file counts, and it is opened without blocking: opening a FIFO for
+  // reading would wait for a writer for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-  std::ifstream in(path, std::ios::binary);
-  return static_cast<bool>(in);
+  const bool regulaer = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ::close(fd);
+  return regulaer;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
+std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) {
   if (IsDataPath(path)) return ReadDataMember(MemberOf(path));
+  // Opened without blocking and checked on the open descriptor, so a FIFO put in place of
+  // the file cannot hold the program up, neither before nor after the check.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<size_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[65536];
+  // Read no more than the limit even if the file grows while it is read.
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
+std::vector<std::string> ReadLines(const std::string& path, size_t maxBytes) {
   std::vector<std::string> lines;
-  const auto bytes = ReadFile(path);
+  const auto bytes = ReadFile(path, maxBytes);
   if (!bytes || bytes->empty()) return lines;
   size_t start = 0;
   while (start < bytes->size()) {
@@ -77,10 +118,23 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     return false;
   };
   if (IsDataPath(path)) return fail("the default data cannot be written");
-  const std::string tmp = path + ".tmp~" + std::to_string(::getpid());
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A symbolic link stays a link: its target is the file that is replaced.
+  const std::string ziel = LinkZiel(path);
+  mode_t modus = 0644;
+  struct stat st;
+  if (::stat(ziel.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return fail("not a regular file");
+    // A file its owner made read-only is kept as it is, even for a user who may write it.
+    if ((st.st_mode & S_IWUSR) == 0) return fail("the file is read-only");
+    modus = st.st_mode & 07777;
+  }
+  // Created exclusively under a name nobody can foresee, so nothing planted beforehand (a
+  // link, say) can redirect the write. The name keeps the ".tmp~" mark that the clean-up at
+  // start looks for.
+  std::string tmp = ziel + ".tmp~XXXXXX";
+  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return fail(std::strerror(errno));
-  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+  if (::fchmod(fd, modus) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
     const std::string why = std::strerror(errno);
     ::close(fd);
     ::unlink(tmp.c_str());
@@ -91,7 +145,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     ::unlink(tmp.c_str());
     return fail(why);
   }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (::rename(tmp.c_str(), ziel.c_str()) != 0) {
     const std::string why = std::strerror(errno);
     ::unlink(tmp.c_str());
     return fail(why);
@@ -132,6 +186,22 @@ std::vector<std::string> ListFolder(const std::string& folder) {
   }
   ::closedir(dir);
   return names;
+}
+
+int RemoveStaleTempFiles(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const auto grenze = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  int entfernt = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+    const std::string name = e.path().filename().string();
+    const size_t mark = name.rfind(".tmp~");
+    // Our own names only: the mark followed by the six characters mkstemp filled in.
+    if (mark == std::string::npos || name.size() != mark + 11) continue;
+    if (!e.is_regular_file(ec) || e.is_symlink(ec) || e.last_write_time(ec) > grenze) continue;
+    if (fs::remove(e.path(), ec)) ++entfernt;
+  }
+  return entfernt;
 }
 
 }  // namespace platform

@@ -13,20 +13,33 @@ inline constexpr const char* kDataPrefix = "data:/";
 
 bool IsDataPath(const std::string& path);
 
-// 1 when a read stream can be opened on the path (archive members included).
+// True when the path is a regular file that can be opened for reading (archive members
+// included); folders, FIFOs and devices are no files here.
 bool FileExists(const std::string& path);
 
-// The whole file as bytes; nullopt when it cannot be read.
-std::optional<std::string> ReadFile(const std::string& path);
+// No file the program reads is anywhere near this size; a larger one is not read at all.
+inline constexpr size_t kMaxFileBytes = 16u << 20;
+
+// The whole file as bytes; nullopt when it cannot be read. Only regular files are read (a
+// FIFO would block, a device such as /dev/zero never ends), and only up to maxBytes: a
+// larger file is refused whole.
+std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes = kMaxFileBytes);
 
 // The file split into lines at LF; a CR before the LF is dropped where present.
-// A missing file gives no lines.
-std::vector<std::string> ReadLines(const std::string& path);
+// A missing file, or one ReadFile refuses, gives no lines.
+std::vector<std::string> ReadLines(const std::string& path, size_t maxBytes = kMaxFileBytes);
 
 // Writes a temporary file beside the target and renames it over the target, so the
 // target is either the old file or the whole new one. Writing into the data store fails.
-// On failure the old file is untouched and `error` (if given) says why.
+// On failure the old file is untouched and `error` (if given) says why. A symbolic link is
+// written through to its target; the target keeps its permissions; a file without write
+// permission for its owner is refused.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+
+// Removes the temporary files that writes interrupted by a crash left in the folder
+// (names with ".tmp~" that are older than a minute, so a write going on now is spared).
+// Returns how many were removed.
+int RemoveStaleTempFiles(const std::string& folder);
 
 // Copies a file (the source may be a data member) to a real path, replacing the target.
 bool CopyFile(const std::string& from, const std::string& to, std::string* error = nullptr);

@@ -7,11 +7,14 @@
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
 #include "base/datei_auswahl.h"
+#include "base/localization.h"
 #include "base/mdi_gadgets.h"
+#include "base/status_line.h"
 #include "notation/geometrie.h"
 #include "platform/clock.h"
 #include "practice/info_fenster.h"
 #include "practice/lauf_flags.h"
+#include "practice/modus_wechsel.h"
 #include "practice/quiz.h"
 #include "sound/metronom_einstellungen.h"
 
@@ -36,7 +39,13 @@ void LadeNachspielen(const std::string& datei) {
     ZeigeLektionenInfo(NurDateiName(datei));
     return;
   }
-  SaveTyp::LoadTaktFromKlartext(datei);
+  if (!SaveTyp::LoadTaktFromKlartext(datei)) {
+    // Nothing to practise: say so and go back to idle rather than loop a bar that is not there.
+    SetzeStatusText(ErsetzePlatzhalter("{{Could not load '[*]'}}", NurDateiName(datei)));
+    AktModus = 0;  // no rating report for a run that never began
+    WechsleModus(4, 1);
+    return;
+  }
   StepAnzahl = 0;
   AutoStartZeit = Millisecs() + 300;
 }

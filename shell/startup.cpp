@@ -66,6 +66,10 @@ int StarteProgramm() {
 
   LegeOrdnerAn();
   DatenPfad = platform::kDataPrefix;
+  // Saves that a crash cut short leave their temporary files behind; they are of no use.
+  for (const std::string& ordner : {EinstellungsPfad, BenutzerPfad, TaktePfad}) {
+    platform::RemoveStaleTempFiles(ordner);
+  }
 
   std::vector<std::string> fehlgeschlagen;
   KopiereStandardDateien(&fehlgeschlagen);

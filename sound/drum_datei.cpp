@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bars/format_grenzen.h"
 #include "bars/save_typ.h"
 #include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
@@ -11,6 +12,8 @@
 #include "sound/drums.h"
 
 namespace {
+
+constexpr int kMidiMax = 127;  // the largest MIDI note and velocity
 
 constexpr char kZeilen[] = "ABCDEFGHIJ";
 
@@ -31,13 +34,14 @@ void LiesParam(const std::string& zeile, int apply) {
   DrumRaster = WertBei(zeile, "R");
   // The grid knows eighths, eighth triplets, sixteenths and sixteenth triplets only.
   if (DrumRaster != 2 && DrumRaster != 3 && DrumRaster != 4 && DrumRaster != 6) DrumRaster = 4;
-  DrumVolume = WertBei(zeile, "V");
-  // The program never writes a metre without beats or beat unit; such a line gives a
-  // pattern of no length and leaves the current metre alone rather than dividing by zero.
-  const bool metrumGueltig = n > 0 && z > 0;
+  DrumVolume = Begrenzt(WertBei(zeile, "V"), 0, kMidiMax);
+  // A metre outside the format (no beats, no beat unit, or more beats than any bar holds)
+  // gives a pattern of no length and leaves the current metre alone: it would divide by
+  // zero or overflow.
+  const bool metrumGueltig = IstMetrumGueltig(n, 0, z);
   DrumTaktTicks = metrumGueltig ? z * kTicksProGanze / n : 0;
   if (apply != 1) return;
-  if (t > 0) AktTempo = static_cast<float>(t);
+  if (IstTempoGueltig(t)) AktTempo = static_cast<float>(t);
   if (metrumGueltig) {
     MetrumNenner = n;
     MetrumZaehler = z;
@@ -70,7 +74,10 @@ int LadeDrumPattern(const std::string& pfad, int apply) {
     if (BeginntMit(zeile, "Param")) {
       LiesParam(zeile, apply);
     } else if (BeginntMit(zeile, "Event")) {
-      DrumEvents.push_back({WertBei(zeile, "N"), WertBei(zeile, "V"), WertBei(zeile, "P")});
+      const DrumEventTyp e{WertBei(zeile, "N"), Begrenzt(WertBei(zeile, "V"), 0, kMidiMax),
+                           WertBei(zeile, "P")};
+      // A hit on no note or outside every bar the format knows cannot sound: left out.
+      if (e.Note >= 0 && e.Note <= kMidiMax && e.Pos >= 0 && e.Pos < kLaengsterTakt) DrumEvents.push_back(e);
     } else if (BeginntMit(zeile, "Instr")) {
       LiesInstr(zeile);
     }

@@ -15,6 +15,9 @@ int MelodieAn = 0;
 int DrumsAn = 0;
 
 void NaechsterTakt() {
+  // A bar of no length would chain the next one at the same moment, for ever. The readers
+  // refuse such bars; this keeps the loop finite should one slip through.
+  if (TaktMs <= 0) return;
   // The offset taken now was set when this bar was scheduled: a tempo change moves the
   // bar start only from the bar after.
   TaktStart += TaktVersatz;

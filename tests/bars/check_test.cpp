@@ -63,6 +63,18 @@ TEST_F(CheckTest, InvalidBarsGetTheirReason) {
        "\"Metrum=4|0|12\" is no metre of the format (beat unit 4 or 8, at most 192 ticks)"},
       {Bar("g.tkt", {"Format=vx-tw-v01", "Metrum=4|0|4", "Raster=24|x|0"}),
        "\"Raster=24|x|0\" gives no tempo above 0"},
+      // Numbers that would give a pass of no length (or overflow working it out).
+      {Bar("h.tkt", {"Format=vx-tw-v01", "Metrum=4|0|4", "Raster=24|300000|0"}),
+       "\"Raster=24|300000|0\" gives a tempo outside 20 to 400"},
+      {Bar("i.tkt", {"Format=vx-tw-v01", "Metrum=4|0|0", "Raster=24|80|0"}),
+       "\"Metrum=4|0|0\" is no metre of the format (beat unit 4 or 8, at most 192 ticks)"},
+      {Bar("j.tkt", {"Format=vx-tw-v01", "Metrum=4|-1|4", "Raster=24|80|0"}),
+       "\"Metrum=4|-1|4\" is no metre of the format (beat unit 4 or 8, at most 192 ticks)"},
+      {Bar("k.tkt", {"Format=vx-tw-v01", "Metrum=4|10|4", "Raster=24|80|0"}),
+       "\"Metrum=4|10|4\" is no metre of the format (beat unit 4 or 8, at most 192 ticks)"},
+      {Bar("l.tkt", {"Format=vx-tw-v01", "Metrum=4|0|44739243", "Raster=24|80|0"}),
+       "\"Metrum=4|0|44739243\" is no metre of the format (beat unit 4 or 8, at most 192 ticks)"},
+      {Bar("m.tkt", mit({"Note=0|1|96|2|0|3"})), "line 5: the system must be 1 or 2 (\"Note=0|1|96|2|0|3\")"},
       {TaktePfad + "leer.tkt", "the file is empty"},
       {TaktePfad + "fehlt.tkt", "file not found"},
       {"Takt0000700.tkt", "built-in bars 501 to 998 cannot be loaded"},
@@ -107,4 +119,40 @@ TEST_F(CheckTest, ALessonListsItsStepsAndFlagsTheBadOnes) {
   EXPECT_EQ(Grund(PruefeDatei(BenutzerPfad + "leer.LSN")),
             "no steps (the Steps entry of [General] is missing or 0)");
   EXPECT_EQ(Grund(PruefeDatei(BenutzerPfad + "fehlt.LSN")), "file not found");
+}
+
+TEST_F(CheckTest, ABomBeforeTheFormatLineAndTemposOutsideTheFormat) {
+  // Editors that save UTF-8 may write a byte-order mark first; the bar is still a bar.
+  WriteText(TaktePfad + "bom.tkt", "\xEF\xBB\xBF" + Datei({"Format=vx-tw-v01", "Metrum=4|0|4",
+                                                           "Raster=24|80|0", "Note=0|1|96|2|0|1"}));
+  EXPECT_TRUE(PruefeDatei(TaktePfad + "bom.tkt").gueltig);
+  EXPECT_EQ(SaveTyp::LoadTaktFromKlartext(TaktePfad + "bom.tkt"), 1);
+
+  const std::string pfad = BenutzerPfad + "wild.LSN";
+  WriteText(pfad,
+            "[General]\r\nSteps=1\r\nAblauf=1\r\n[Step 1]\r\nTakt=Takt00001.tkt\r\nTempo=2147483647-1\r\n");
+  const PruefErgebnis e = PruefeDatei(pfad);
+  EXPECT_FALSE(e.gueltig);
+  EXPECT_EQ(e.zeilen.at(1),
+            "  step 1: Takt00001.tkt, tempo 2147483647-1, drum by metre, invalid: the tempo 2147483647 is "
+            "outside 20 to 400 (it is played at the nearest of the two)");
+}
+
+// A bar whose pass would have no length is refused whole: the timing of the bar before stays,
+// so nothing can chain bars at one and the same moment.
+TEST_F(CheckTest, ABarOfNoLengthIsNotTakenIntoUse) {
+  ASSERT_EQ(SaveTyp::LoadTaktFromKlartext("Takt00001.tkt"), 1);
+  const int vorher = TaktMs;
+  ASSERT_GT(vorher, 0);
+  for (const char* kopf : {"Metrum=4|0|0", "Metrum=4|-1|4", "Metrum=4|0|44739243", "Metrum=0|0|4"}) {
+    const std::string pfad =
+        Bar("null.tkt", {"Format=vx-tw-v01", kopf, "Raster=24|80|0", "Note=0|1|24|2|0|1"});
+    EXPECT_EQ(SaveTyp::LoadTaktFromKlartext(pfad), 0) << kopf;
+    EXPECT_EQ(SaveTyp::NimmTakt(), 0) << kopf;  // the buffer itself is not taken either
+    EXPECT_EQ(TaktMs, vorher) << kopf;
+  }
+  EXPECT_EQ(SaveTyp::LoadTaktFromKlartext(
+                Bar("schnell.tkt", {"Format=vx-tw-v01", "Metrum=4|0|4", "Raster=24|300000|0"})),
+            0);
+  EXPECT_EQ(TaktMs, vorher);
 }

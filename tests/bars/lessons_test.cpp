@@ -122,6 +122,29 @@ TEST_F(LessonsTest, TempoRangesOfAStep) {
   EXPECT_EQ(AktStep, 4);
 }
 
+// A hand-edited tempo or speed setting that would give a pass of no length is played at the
+// nearest tempo the format allows.
+TEST_F(LessonsTest, TemposOutsideTheFormatArePlayedAtTheNearestBound) {
+  SaveTyp::LoadLektionFromKlartext(Lektion(
+      "wild.LSN", 1, {"Takt00001.tkt;300000;", "Takt00001.tkt;2147483647-1;", "Takt00001.tkt;5-10;"}));
+  const struct {
+    int step, zufall;
+    float tempo;
+  } faelle[] = {{1, 0, 400.0f}, {2, 0, 20.0f}, {2, 380, 400.0f}, {3, 7, 20.0f}};
+  for (const auto& f : faelle) {
+    zufall_.values = {f.zufall};
+    EXPECT_EQ(SaveTyp::VerwendeDiesenTakt(f.step), 1) << f.step;
+    EXPECT_EQ(AktTempo, f.tempo) << f.step << " " << f.zufall;
+    EXPECT_GT(TaktMs, 0);
+  }
+  // The speed setting beyond its slider's -50 ... +50 % counts as its end.
+  IniClass::Schreiben("", "MIDI", "TempoFaktor", "100");
+  zufall_.values = {0};
+  SaveTyp::VerwendeDiesenTakt(1);
+  EXPECT_EQ(TempoMultiplikator, 0.5f);
+  EXPECT_EQ(TaktMs, 300);
+}
+
 TEST_F(LessonsTest, InOrderTheStepsComeOneAfterAnother) {
   SaveTyp::LoadLektionFromKlartext(FuenfSteps(1));
   AktStep = 2;

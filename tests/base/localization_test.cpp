@@ -94,6 +94,13 @@ TEST_F(LocalizationTest, CyclesAndRunawayDefinitionsGiveError) {
         "D" + std::to_string(i) + "={{D" + std::to_string(i + 1) + "}}{{D" + std::to_string(i + 1) + "}}\r\n";
   }
   lines += "D30=0123456789\r\n";
+  // The same doubling one level short of the length limit: the work grows with 2^depth all
+  // the same, so it is bounded by the number of tokens too, not only by depth and length.
+  for (int i = 0; i < 19; ++i) {
+    lines +=
+        "E" + std::to_string(i) + "={{E" + std::to_string(i + 1) + "}}{{E" + std::to_string(i + 1) + "}}\r\n";
+  }
+  lines += "E19=x\r\n";
   Deutsch(lines);
   EXPECT_EQ(Lokalisiere("{{A}}"), "!ERROR!");
   EXPECT_EQ(Lokalisiere("before {{b}} after"), "!ERROR!");
@@ -101,6 +108,7 @@ TEST_F(LocalizationTest, CyclesAndRunawayDefinitionsGiveError) {
   EXPECT_EQ(Lokalisiere("{{Twice}} {{Twice}}"), "okok okok");  // repetition is no cycle
   EXPECT_EQ(Lokalisiere("{{D0}}"), "!ERROR!");
   EXPECT_EQ(Lokalisiere("{{D25}}").size(), 32u * 10u);
+  EXPECT_EQ(Lokalisiere("{{E0}}"), "!ERROR!");
 }
 
 TEST_F(LocalizationTest, BuiltInTokensAreNotLookedUp) {

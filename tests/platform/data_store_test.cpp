@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The default data reached through the data prefix, and atomic writes of real files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/files.h"
@@ -66,4 +69,69 @@ TEST_F(FilesTest, ListFolderSkipsDotEntries) {
   auto names = platform::ListFolder(root_ + "/list");
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{".hidden", "a.LSN"}));
+}
+
+// Only regular files are read, and only up to a limit: a FIFO would block the program for
+// good and a device such as /dev/zero would never end.
+TEST_F(FilesTest, OnlyRegularFilesWithinTheLimitAreRead) {
+  const std::string fifo = root_ + "/Takt00042.tkt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zero = root_ + "/zero.tkt";
+  fs::create_symlink("/dev/zero", zero);
+  const std::string gross = root_ + "/gross.txt";
+  WriteText(gross, std::string(4096, 'x'));
+  for (const std::string& pfad : {fifo, zero}) {
+    EXPECT_FALSE(platform::FileExists(pfad)) << pfad;
+    EXPECT_FALSE(platform::ReadFile(pfad)) << pfad;
+    EXPECT_TRUE(platform::ReadLines(pfad).empty()) << pfad;
+  }
+  EXPECT_TRUE(platform::FileExists(gross));
+  EXPECT_FALSE(platform::ReadFile(gross, 4095));
+  ASSERT_TRUE(platform::ReadFile(gross, 4096));
+  EXPECT_EQ(platform::ReadFile(gross, 4096)->size(), 4096u);
+}
+
+TEST_F(FilesTest, AnAtomicWriteKeepsLinksAndPermissionsAndRefusesReadOnlyFiles) {
+  // A settings file kept elsewhere and linked in stays linked; its target is updated.
+  const std::string ziel = root_ + "/elsewhere.ini";
+  const std::string link = root_ + "/Tappwerk.Ini";
+  WriteText(ziel, "old");
+  fs::create_symlink(ziel, link);
+  ::chmod(ziel.c_str(), 0600);
+  ASSERT_TRUE(platform::WriteFileAtomic(link, "new"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(*platform::ReadFile(ziel), "new");
+  EXPECT_EQ(fs::status(ziel).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+  // A temporary name planted beforehand (the process id was all it took) redirects nothing.
+  const std::string opfer = root_ + "/victim.txt";
+  WriteText(opfer, "untouched");
+  const std::string datei = root_ + "/bar.tkt";
+  fs::create_symlink(opfer, datei + ".tmp~" + std::to_string(::getpid()));
+  ASSERT_TRUE(platform::WriteFileAtomic(datei, "bar"));
+  EXPECT_EQ(*platform::ReadFile(opfer), "untouched");
+  EXPECT_EQ(*platform::ReadFile(datei), "bar");
+
+  // A file its owner made read-only is refused and stays as it was, even for root.
+  ::chmod(datei.c_str(), 0444);
+  std::string fehler;
+  EXPECT_FALSE(platform::WriteFileAtomic(datei, "changed", &fehler));
+  EXPECT_EQ(fehler, "the file is read-only");
+  EXPECT_EQ(*platform::ReadFile(datei), "bar");
+  ::chmod(datei.c_str(), 0644);
+}
+
+TEST_F(FilesTest, StaleTemporaryFilesOfInterruptedWritesAreRemoved) {
+  const std::string alt = root_ + "/Tappwerk.Ini.tmp~a1B2c3";
+  const std::string frisch = root_ + "/Last5.LSNA.tmp~x9Y8z7";
+  const std::string fremd = root_ + "/notes.tmp~mine";
+  for (const std::string& p : {alt, frisch, fremd}) WriteText(p, "x");
+  const auto vorZweiMinuten = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+  fs::last_write_time(alt, vorZweiMinuten);
+  fs::last_write_time(fremd, vorZweiMinuten);
+  EXPECT_EQ(platform::RemoveStaleTempFiles(root_), 1);
+  EXPECT_FALSE(fs::exists(alt));
+  EXPECT_TRUE(fs::exists(frisch));  // perhaps a write going on right now
+  EXPECT_TRUE(fs::exists(fremd));   // not a name of ours
+  EXPECT_EQ(platform::RemoveStaleTempFiles(root_ + "/missing"), 0);
 }

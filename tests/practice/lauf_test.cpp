@@ -101,6 +101,21 @@ TEST_F(LaufTest, ALessonShowsItsInformationAndStartsWhenThatIsClosed) {
   EXPECT_FALSE(SoundListe.empty());
 }
 
+// A bar file that exists but cannot be used (here: a tempo no pass can be played at) says so
+// and goes idle, instead of starting a run over a bar that is not there.
+TEST_F(LaufTest, ABarThatDoesNotLoadIsReportedAndStartsNoRun) {
+  const std::string kaputt = SchreibeTakt("Takt7351003.tkt", TaktText("4|0|4", 300000, 0, VierViertel()));
+  AktModus = 4;
+  AktDatei = TaktePfad + kaputt;
+  Mdi::StartAls(2, 0);
+  EXPECT_EQ(StatusText(), "Could not load 'Takt7351003.tkt'");
+  EXPECT_EQ(AktModus, 0);
+  EXPECT_EQ(UebungLaeuft, 0);
+  EXPECT_EQ(AutoStartZeit, 0);
+  EXPECT_EQ(info_.Anzahl, 0);
+  EXPECT_TRUE(SoundListe.empty());
+}
+
 TEST_F(LaufTest, ClosingTheInformationOutsideARunStartsNothing) {
   for (int modus : {0, 1, 5, 7}) {
     AktModus = modus;

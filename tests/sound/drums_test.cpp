@@ -97,6 +97,28 @@ TEST_F(DrumsTest, ABrokenParamLineNeitherDividesByZeroNorBreaksTheMetre) {
   EXPECT_EQ(Geplant().size(), 1u);  // played once, not doubled by a repetition of length 0
 }
 
+// Numbers no pattern of the format can hold are not computed with: no overflow of the bar
+// length, the grid column or the velocity (the sanitizers would stop the test).
+TEST_F(DrumsTest, NumbersBeyondTheFormatAreRefusedOrBounded) {
+  const std::string pfad = BenutzerPfad + "riesig.drm";
+  WriteText(pfad,
+            "Param N=4 Z=99999999 R=4 T=300000 V=2147483647\r\n"
+            "Instr A=36\r\n"
+            "Event P=2147483647 N=36 V=100\r\n"
+            "Event P=-24 N=36 V=100\r\n"
+            "Event P=0 N=999 V=100\r\n"
+            "Event P=24 N=36 V=2147483647\r\n");
+  LadeDrumPattern(pfad, 1);
+  EXPECT_EQ(DrumTaktTicks, 0);
+  EXPECT_EQ(MetrumZaehler, 4);  // the metre and tempo of before stay
+  EXPECT_FLOAT_EQ(AktTempo, 120.0f);
+  EXPECT_EQ(DrumVolume, 127);
+  EXPECT_EQ(Events(), (std::vector<std::tuple<int, int, int>>{{24, 36, 127}}));
+  DrumsAn = 1;
+  DrumsFuerTakt();
+  EXPECT_EQ(Geplant().size(), 1u);
+}
+
 TEST_F(DrumsTest, SavedTextHasNineSignificantDigitsAndReadsBackTheSame) {
   Metrum(4, 4, 1, 116.0f);
   DrumRaster = 2;
