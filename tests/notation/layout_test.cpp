@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "notation/takt_rahmen.h"
 #include "notation_fixture.h"
 
 class LayoutTest : public NotationTest {};
@@ -112,12 +113,17 @@ TEST_F(LayoutTest, NotesGetTheirHeightAndLedgerLine) {
 }
 
 TEST_F(LayoutTest, BarsTheFieldCannotHoldAreRefusedWithoutTouchingIt) {
-  // "4|0|12" asks for 288 ticks, more than the field's 200 entries.
-  EXPECT_EQ(Takt("4|0|12", "24|100|0", Folge(std::vector<std::pair<int, int>>(12, {24, 2}))), 1);
+  // "4|0|12" asks for 288 ticks, more than the field's 200 entries: no bar of the format,
+  // so it is not taken at all.
+  EXPECT_EQ(Takt("4|0|12", "24|100|0", Folge(std::vector<std::pair<int, int>>(12, {24, 2}))), 0);
   EXPECT_FALSE(PosTyp::IstGelegt());
   EXPECT_TRUE(BildListe.empty());
   for (const PosTyp& p : PosFeld) EXPECT_EQ(p.Belegt, 0);
   EXPECT_EQ(PosTyp::WerStehtAufEchtPos(220), -1);
+  // The layout refuses such a metre on its own as well, however it was set.
+  MetrumNenner = 4, MetrumZaehler = 12;
+  EXPECT_EQ(PosTyp::ArrangeFeld(), 0);
+  EXPECT_FALSE(PosTyp::IstGelegt());
 
   // Notes outside the bar, without length, or in a third system are not entered.
   PosTyp::ResetFeld();
@@ -142,13 +148,26 @@ TEST_F(LayoutTest, BrokenGridsAndBeatUnitsDoNotDivideByZero) {
   EXPECT_EQ(Elemente(Art::Balken).size(), 4u);
   ASSERT_EQ(Takt("4|0|4", "-12|100|0", Folge(std::vector<std::pair<int, int>>(8, {12, 2}))), 1);
   EXPECT_EQ(Elemente(Art::Balken).size(), 4u);
-  // A beat unit of 200: the bar is 0 ticks long; nothing to count, nothing crashes.
-  ASSERT_EQ(Takt("200|0|4", "24|100|0", {N(0, 24)}), 1);
+  // Metres outside the format are no bars to take (a beat unit of 200 makes a bar of no
+  // ticks, one of 64 beats of a single tick) ...
+  EXPECT_EQ(Takt("200|0|4", "24|100|0", {N(0, 24)}), 0);
+  EXPECT_EQ(Takt("64|0|96", "24|100|0", {N(0, 12)}), 0);
+  // ... and the layout, handed such a metre all the same, neither divides by zero nor crashes.
+  auto legeAus = [](int nenner, int zaehler, const std::vector<std::pair<int, int>>& noten) {
+    MetrumNenner = nenner, MetrumZaehler = zaehler, Doppeltakt = 0, Raster = 24;
+    PosTyp::ResetFeld();
+    BildElement::ResetListe();
+    int pos = 0;
+    for (const auto& [lang, note] : noten) {
+      PosTyp::SetPosFeld(pos, 1, lang, note, 0, 1);
+      pos += lang;
+    }
+    if (PosTyp::ArrangeFeld()) FuegeTaktRahmenHinzu();
+  };
+  legeAus(200, 0, {{24, 2}});  // no beats: 0 ticks long, nothing to count
   EXPECT_TRUE(Elemente(Art::Viertel).empty());
-  // A beat unit of 64 (the metre's fields at their fixed places: 64 over 96): beats of one
-  // tick, whose halves, thirds and quarters are no ticks at all.
-  ASSERT_EQ(Takt("64|096", "24|100|0", Folge(std::vector<std::pair<int, int>>(12, {12, 2}))), 1);
-  ASSERT_EQ(MetrumZaehler, 96);
+  // Beats of one tick, whose halves, thirds and quarters are no ticks at all.
+  legeAus(64, 96, std::vector<std::pair<int, int>>(12, {12, 2}));
   EXPECT_EQ(Elemente(Art::Text).size(), 144u + 3);  // every tick a beat, and the frame's 3 texts
 }
 
