@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "base/api_class.h"
 #include "base/ini_class.h"
 #include "base/kopiere.h"
 #include "base/language_file.h"
