@@ -145,12 +145,13 @@ void Parameter::BaueMidiIn(GadgetFabrik& f) {
   Gadget* empfang = Panel[PAN_EMPFANG] = f.Gruppe(seite, "{{Input test}}", {10, 200, 450, 140});
   Panel[PAN_AMPEL] = f.Panel(empfang, {10, 10, 40, 100}, Rahmen::kKeiner, false);
   Panel[PAN_AMPEL]->SetPicture(kAmpelBild + 0);
+  // Wide enough for the German and Czech names of the states.
   Label[LABEL_KEIN] =
-      f.Label(empfang, "{{No contact}}", {60, 22, 100, 23}, Ausrichtung::kLinks, Rahmen::kKeiner);
+      f.Label(empfang, "{{No contact}}", {60, 22, 200, 23}, Ausrichtung::kLinks, Rahmen::kKeiner);
   Label[LABEL_AKTIV] =
-      f.Label(empfang, "{{MIDI active}}", {60, 55, 100, 23}, Ausrichtung::kLinks, Rahmen::kKeiner);
+      f.Label(empfang, "{{MIDI active}}", {60, 55, 200, 23}, Ausrichtung::kLinks, Rahmen::kKeiner);
   Label[LABEL_NOTEDA] =
-      f.Label(empfang, "{{Note received}}", {60, 84, 100, 23}, Ausrichtung::kLinks, Rahmen::kKeiner);
+      f.Label(empfang, "{{Note received}}", {60, 84, 200, 23}, Ausrichtung::kLinks, Rahmen::kKeiner);
 }
 
 int Parameter::CreateMySlider(int index, const std::string& caption, int x, int y, Gadget* panel, int min,

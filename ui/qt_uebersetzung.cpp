@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -35,6 +36,10 @@ bool SetzeQtSprache(int sprache) {
     QCoreApplication::removeTranslator(installiert.get());
     installiert.reset();
   }
+  // Dates and numbers in Qt's dialogs (the file dialog's list) as the language writes them.
+  QLocale::setDefault(QLocale(sprache == 1   ? QLocale::German
+                              : sprache == 2 ? QLocale::Czech
+                                             : QLocale::English));
   const std::string datei = QtUebersetzungsDatei(sprache);
   if (datei.empty()) return true;
   auto uebersetzer = std::make_unique<QTranslator>();

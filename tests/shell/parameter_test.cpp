@@ -18,6 +18,7 @@
 #include "shell/mdi_bilder.h"
 #include "shell/tmy_app.h"
 #include "sound/midi.h"
+#include "support/fake_audio_capture.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ class ParameterTest : public PracticeTest {
     SetzeEreignisHook(nullptr);
     SetzeZeichenHook(nullptr);
     P::Abbauen();
+    SetzeAudioAufnahme(nullptr);
     MIDI::Close();
     MIDI::SetzeSysteme({MidiSystem::Alsa, MidiSystem::Jack});
     PracticeTest::TearDown();
@@ -228,7 +230,7 @@ TEST_F(ParameterTest, BuildsAHiddenWindowWithToolbarPagesAndControlsInPlace) {
        P::Label[P::LABEL_NOTEDA],
        GadgetArt::kLabel,
        P::Panel[P::PAN_EMPFANG],
-       {60, 84, 100, 23},
+       {60, 84, 200, 23},
        "{{Note received}}"},
   };
   for (const Erwartet& e : tabelle) {
@@ -482,6 +484,35 @@ TEST_F(ParameterTest, AnAudioDriverThatDoesNotOpenGivesWayToThePreviousOne) {
   EXPECT_EQ(audio_.gewaehlt.back(), "alsa");
   EXPECT_TRUE(audio_.IsOpen());
   EXPECT_NE(StatusText().find("pulseaudio"), std::string::npos) << StatusText();
+}
+
+// The capture devices the audio layer offers, the stored one chosen; a choice is written and
+// a running microphone moves over to it, or, when that fails, goes off and says why.
+TEST_F(ParameterTest, CaptureDevicesAreOfferedAndARunningMicrophoneFollowsTheChoice) {
+  FakeAudioCapture mikro;
+  mikro.geraete = {"Eingebautes Mikrofon", "USB Headset"};
+  SetzeAudioAufnahme(&mikro);
+  Setze("MIDI", "AudioInDevice", "USB Headset");
+  Bauen();
+  EXPECT_EQ(P::Combo[P::COMB_AUDIO_IN]->Items(), mikro.geraete);
+  EXPECT_EQ(P::Combo[P::COMB_AUDIO_IN]->Text(), "USB Headset");
+
+  ASSERT_EQ(AudioEingangOeffnen(), 1);
+  EXPECT_EQ(mikro.geoeffnet, "USB Headset");
+  MikrofonAn = 1;
+  AudioAufnahmeStarten();
+  Melde(P::Combo[P::COMB_AUDIO_IN], 0);
+  EXPECT_EQ(Gespeichert("MIDI", "AudioInDevice"), "Eingebautes Mikrofon");
+  EXPECT_EQ(mikro.geoeffnet, "Eingebautes Mikrofon");
+  EXPECT_TRUE(mikro.running);
+  EXPECT_EQ(MikrofonAn, 1);
+
+  mikro.fehler = AufnahmeFehler::KeinAufnahmeGeraet;
+  Melde(P::Combo[P::COMB_AUDIO_IN], 1);
+  EXPECT_EQ(MikrofonAn, 0);
+  EXPECT_FALSE(mikro.open);
+  EXPECT_EQ(StatusText(), "Kein Zugriff auf Open-AL-CAPTURE-Device möglich!");
+  SetzeAudioAufnahme(nullptr);
 }
 
 // With a JACK server (scripts/test starts one): the ports of a second client are listed,

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
@@ -398,6 +399,14 @@ TEST_F(DispatchWindowTest, TheMicrophoneEntryCarriesACheckMarkWhileTheInputIsOn)
   Waehle(M::MENU_MIKRO);
   EXPECT_FALSE(A(M::Menu[M::MENU_MIKRO])->isChecked());
   EXPECT_EQ(haupt_->StatusLabel()->text().toStdString(), "Kein Zugriff auf Open-AL-Device möglich!");
+  // ... and a dialog over the main window says it too; the program goes on.
+  auto* box = haupt_->findChild<QMessageBox*>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->text().toStdString(), "Kein Zugriff auf Open-AL-Device möglich!");
+  box->accept();
+  QApplication::processEvents();
+  EXPECT_TRUE(haupt_->isEnabled());
 }
 
 }  // namespace
