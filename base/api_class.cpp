@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/desktop.h"
 #include "platform/files.h"
 
 std::string EinstellungsPfad;
@@ -30,6 +31,14 @@ std::string WithoutTrailingSep(std::string path) {
   return path;
 }
 
+// A folder of the desktop: the environment's, else the one user-dirs.dirs names, else the
+// home's folder of that English name.
+std::string DesktopOrdner(const char* name, const char* standard) {
+  std::string dir = Env(name);
+  if (dir.empty()) dir = platform::UserDir(name);
+  return WithoutTrailingSep(dir.empty() ? Home() + "/" + standard : dir);
+}
+
 }  // namespace
 
 int ApiClass::FileExists(const std::string& path) { return _FileExists(path); }
@@ -42,17 +51,11 @@ std::string ApiClass::EigeneDateien() { return DokumenteOrdner() + Sep; }
 
 std::string ApiClass::VelmoraPfad() { return AnwendungsdatenOrdner() + Sep + "Velmora" + Sep; }
 
-std::string ApiClass::MusikOrdner() {
-  const std::string dir = Env("XDG_MUSIC_DIR");
-  return WithoutTrailingSep(dir.empty() ? Home() + "/Music" : dir);
-}
+std::string ApiClass::MusikOrdner() { return DesktopOrdner("XDG_MUSIC_DIR", "Music"); }
 
 std::string ApiClass::AnwendungsdatenOrdner() {
   const std::string dir = Env("XDG_DATA_HOME");
   return WithoutTrailingSep(dir.empty() ? Home() + "/.local/share" : dir);
 }
 
-std::string ApiClass::DokumenteOrdner() {
-  const std::string dir = Env("XDG_DOCUMENTS_DIR");
-  return WithoutTrailingSep(dir.empty() ? Home() + "/Documents" : dir);
-}
+std::string ApiClass::DokumenteOrdner() { return DesktopOrdner("XDG_DOCUMENTS_DIR", "Documents"); }

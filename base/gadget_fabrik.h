@@ -38,6 +38,7 @@ enum class KnopfArt {
   kRadio,       // push-like radio button: one of its siblings is pressed
   kStandard,    // push button that the Enter key presses (a small window's default)
   kOption,      // round radio button with its text beside it: one of its siblings is chosen
+  kHaken,       // check box with its text beside it
 };
 
 enum class SchieberArt {
@@ -91,7 +92,9 @@ class GadgetFabrik {
   virtual Gadget* MenueEintrag(Gadget* menue, const std::string& text, int tag) = 0;
   virtual void MenueTrenner(Gadget* menue) = 0;
 
-  // The window's toolbar and its items, one per icon, addressed by their index.
+  // The window's toolbar and its items, one per icon, addressed by their index. A small
+  // window (Unterfenster) gets it above its client area, which keeps its size; SetColour
+  // gives the toolbar a background.
   virtual Gadget* Werkzeugleiste(Gadget* fenster, int iconKante) = 0;
   virtual Gadget* Werkzeug(Gadget* leiste, int index, const platform::Image& icon, bool umschalter,
                            const std::string& tipp) = 0;
@@ -100,6 +103,9 @@ class GadgetFabrik {
   // a mouse press on it is reported (the picture buttons of the editor and the search).
   virtual Gadget* Panel(Gadget* eltern, Platz platz, Rahmen rahmen, bool maus,
                         int anker = kAnkerStandard) = 0;
+  // A group box: a frame with a title (SetText); its children are placed inside the frame,
+  // below the title.
+  virtual Gadget* Gruppe(Gadget* eltern, const std::string& titel, Platz platz) = 0;
   // Buttons show a centred picture instead of their text once SetPicture gives them one.
   virtual Gadget* Knopf(Gadget* eltern, KnopfArt art, const std::string& text, Platz platz) = 0;
   virtual Gadget* Label(Gadget* eltern, const std::string& text, Platz platz, Ausrichtung ausrichtung,

@@ -95,6 +95,10 @@ Gadget* HeadlessFabrik::Panel(Gadget* eltern, Platz platz, Rahmen rahmen, bool m
   return gadget;
 }
 
+Gadget* HeadlessFabrik::Gruppe(Gadget* eltern, const std::string& titel, Platz platz) {
+  return Neu(GadgetArt::kGruppe, eltern, platz, titel);
+}
+
 Gadget* HeadlessFabrik::Knopf(Gadget* eltern, KnopfArt art, const std::string& text, Platz platz) {
   auto* gadget = Neu(GadgetArt::kKnopf, eltern, platz, text);
   gadget->Knopf = art;

@@ -2,6 +2,7 @@
 // Replaces "{{token}}" pairs by the texts of the active language, innermost pair first.
 #include "base/localization.h"
 
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -164,6 +165,15 @@ std::string ErsetzePlatzhalter(const std::string& text, const std::string& value
   const size_t p = t.find("[*]");
   if (p == std::string::npos) return t;
   return t.substr(0, p) + v + t.substr(p + 3);
+}
+
+int SpracheAusLocale(const std::string& locale) {
+  // The language is the part before the territory, the codeset and the modifier.
+  std::string sprache = locale.substr(0, locale.find_first_of("_.@"));
+  for (char& c : sprache) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (sprache == "de") return 1;
+  if (sprache == "cs") return 2;
+  return 0;
 }
 
 std::string SprachEndung(int sprache) {

@@ -35,6 +35,10 @@ std::string Lokalisiere(const std::string& text);
 // A text without "[*]" comes back localized and otherwise unchanged.
 std::string ErsetzePlatzhalter(const std::string& text, const std::string& value);
 
+// The language of a locale such as "de_DE.UTF-8": 1 for German, 2 for Czech, 0 (English)
+// for any other and for none.
+int SpracheAusLocale(const std::string& locale);
+
 // The per-language file suffix: ".en", ".de", ".cz" (".en" outside 0..2).
 std::string SprachEndung(int sprache);
 

@@ -58,7 +58,7 @@ bool MdiGadgets::WerkzeugBereit(int item) {
     case TOOL_DRUCK:  // the PDF score
       return false;
     case TOOL_PARA:  // the settings dialog
-      return false;
+      return true;
     default:
       return false;  // the empty icons have no command
   }
@@ -103,7 +103,7 @@ bool MdiGadgets::MenuBereit(int id) {
     case MENU_SUB_7:   // its lesson of preselected bars
       return false;
     case MENU_PARA:  // the settings dialog
-      return false;
+      return true;
     default:
       return false;
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Why the capture could not be opened, in the order the steps are tried.
 enum class AufnahmeFehler {
@@ -19,6 +20,11 @@ enum class AufnahmeFehler {
 class AudioCapture {
  public:
   virtual ~AudioCapture() = default;
+  // The capture devices this machine offers, by name, in the library's order.
+  virtual std::vector<std::string> Geraete() { return {}; }
+  // The device the next Oeffnen opens; "" or a name not offered opens the default device.
+  virtual void WaehleGeraet(const std::string& name) { geraet_ = name; }
+  const std::string& Geraet() const { return geraet_; }
   // Opens the default devices for mono 8-bit unsigned capture at `rate` Hz, keeping up to
   // `bufferSamples` samples. Nothing stays open when it fails.
   virtual AufnahmeFehler Oeffnen(int rate, int bufferSamples) = 0;
@@ -27,6 +33,9 @@ class AudioCapture {
   virtual void Stop() = 0;
   virtual int Verfuegbar() = 0;                       // captured samples waiting to be read
   virtual void Lesen(uint8_t* ziel, int anzahl) = 0;  // takes the oldest; anzahl <= Verfuegbar()
+
+ private:
+  std::string geraet_;
 };
 
 // The installed capture (the OpenAL one unless a test installs another).

@@ -5,6 +5,11 @@
 #include <AL/alc.h>
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "platform/audio_capture.h"
 
 namespace {
@@ -19,6 +24,7 @@ struct OpenAL {
   void (*CaptureStop)(ALCdevice*) = nullptr;
   void (*CaptureSamples)(ALCdevice*, ALCvoid*, ALCsizei) = nullptr;
   void (*GetIntegerv)(ALCdevice*, ALCenum, ALCsizei, ALCint*) = nullptr;
+  const ALCchar* (*GetString)(ALCdevice*, ALCenum) = nullptr;
 };
 
 template <class Fn>
@@ -32,6 +38,15 @@ class OpenALCapture : public AudioCapture {
   explicit OpenALCapture(std::string library) : library_(std::move(library)) {}
   ~OpenALCapture() override { Schliessen(); }
 
+  std::vector<std::string> Geraete() override {
+    std::vector<std::string> namen;
+    if (!Load() || !al_.IsExtensionPresent(nullptr, "ALC_ENUMERATION_EXT")) return namen;
+    // A list of names, each ended by a zero, the list by a second zero.
+    const ALCchar* liste = al_.GetString(nullptr, ALC_CAPTURE_DEVICE_SPECIFIER);
+    for (const ALCchar* p = liste; p && *p; p += std::strlen(p) + 1) namen.emplace_back(p);
+    return namen;
+  }
+
   AufnahmeFehler Oeffnen(int rate, int bufferSamples) override {
     Schliessen();
     if (!Load()) return AufnahmeFehler::KeineBibliothek;
@@ -41,7 +56,11 @@ class OpenALCapture : public AudioCapture {
       Schliessen();
       return AufnahmeFehler::KeinRecording;
     }
-    capture_ = al_.CaptureOpenDevice(nullptr, static_cast<ALCuint>(rate), AL_FORMAT_MONO8, bufferSamples);
+    // The chosen device when this machine offers it, else the default one.
+    const std::vector<std::string> geraete = Geraete();
+    const bool bekannt = std::find(geraete.begin(), geraete.end(), Geraet()) != geraete.end();
+    capture_ = al_.CaptureOpenDevice(bekannt ? Geraet().c_str() : nullptr, static_cast<ALCuint>(rate),
+                                     AL_FORMAT_MONO8, bufferSamples);
     if (!capture_) {
       Schliessen();
       return AufnahmeFehler::KeinAufnahmeGeraet;
@@ -86,13 +105,14 @@ class OpenALCapture : public AudioCapture {
     if (loaded_) return true;
     if (!lib_) lib_ = ::dlopen(library_.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!lib_) return false;
-    loaded_ =
-        Bind(lib_, "alcOpenDevice", al_.OpenDevice) && Bind(lib_, "alcCloseDevice", al_.CloseDevice) &&
-        Bind(lib_, "alcIsExtensionPresent", al_.IsExtensionPresent) &&
-        Bind(lib_, "alcCaptureOpenDevice", al_.CaptureOpenDevice) &&
-        Bind(lib_, "alcCaptureCloseDevice", al_.CaptureCloseDevice) &&
-        Bind(lib_, "alcCaptureStart", al_.CaptureStart) && Bind(lib_, "alcCaptureStop", al_.CaptureStop) &&
-        Bind(lib_, "alcCaptureSamples", al_.CaptureSamples) && Bind(lib_, "alcGetIntegerv", al_.GetIntegerv);
+    loaded_ = Bind(lib_, "alcOpenDevice", al_.OpenDevice) && Bind(lib_, "alcCloseDevice", al_.CloseDevice) &&
+              Bind(lib_, "alcIsExtensionPresent", al_.IsExtensionPresent) &&
+              Bind(lib_, "alcCaptureOpenDevice", al_.CaptureOpenDevice) &&
+              Bind(lib_, "alcCaptureCloseDevice", al_.CaptureCloseDevice) &&
+              Bind(lib_, "alcCaptureStart", al_.CaptureStart) &&
+              Bind(lib_, "alcCaptureStop", al_.CaptureStop) &&
+              Bind(lib_, "alcCaptureSamples", al_.CaptureSamples) &&
+              Bind(lib_, "alcGetIntegerv", al_.GetIntegerv) && Bind(lib_, "alcGetString", al_.GetString);
     return loaded_;
   }
 

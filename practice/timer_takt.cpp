@@ -27,7 +27,9 @@ namespace {
 constexpr int kQuiz = 5;
 
 void MidiAbfragen(int64_t jetzt) {
-  if (!(jetzt > NaechsteMidiZeit) || MidiEmpfang != 1) return;
+  if (!(jetzt > NaechsteMidiZeit)) return;
+  const bool test = TimerTaktHooks.MidiTestEmpfang && TimerTaktHooks.MidiTestEmpfang();
+  if (MidiEmpfang != 1 && !test) return;
   NaechsteMidiZeit = jetzt + 10;
   MIDI::Receive();
   if (TimerTaktHooks.EinstellungenAktiv && TimerTaktHooks.EinstellungenAktiv()) {

@@ -18,6 +18,8 @@ struct TaktHooks {
   // The settings dialog is the active window: its input test takes the MIDI message.
   std::function<bool()> EinstellungenAktiv;
   std::function<void()> MidiEingangsTest;
+  // The settings dialog's input test wants MIDI messages outside a run as well.
+  std::function<bool()> MidiTestEmpfang;
   // One step of a running PDF export (it knows whether one runs).
   std::function<void()> PdfSchritt;
   // Asks the canvas to repaint by mode (the window repaints after each tick by itself).

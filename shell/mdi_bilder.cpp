@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 
 platform::Image ButtonBilder[kButtonBilderAnzahl];
+platform::Image AmpelBilder[3];
 
 namespace {
 
@@ -48,6 +49,8 @@ const std::pair<int, const char*> kDateien[] = {
     {42, "ButtonPause.png"},
 };
 
+const char* const kAmpeln[3] = {"AmpelRot.png", "AmpelGelb.png", "AmpelGrun.png"};
+
 }  // namespace
 
 int LadeButtonBilder(std::vector<std::string>* fehlend) {
@@ -59,11 +62,19 @@ int LadeButtonBilder(std::vector<std::string>* fehlend) {
       if (fehlend) fehlend->push_back(datei);
     }
   }
+  for (int i = 0; i < 3; ++i) {
+    AmpelBilder[i] = platform::LoadImage(DatenPfad + kAmpeln[i]);
+    if (AmpelBilder[i].Empty()) {
+      ++fehler;
+      if (fehlend) fehlend->push_back(kAmpeln[i]);
+    }
+  }
   return fehler;
 }
 
 const platform::Image& ButtonBild(int index) {
   static const platform::Image kKeins;
+  if (index >= kAmpelBild && index < kAmpelBild + 3) return AmpelBilder[index - kAmpelBild];
   return index >= 0 && index < kButtonBilderAnzahl ? ButtonBilder[index] : kKeins;
 }
 

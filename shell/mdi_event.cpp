@@ -4,6 +4,7 @@
 #include "practice/lauf_werkzeuge.h"
 #include "shell/lektionen_browser.h"
 #include "shell/mdi.h"
+#include "shell/parameter.h"
 #include "shell/slider_helfer.h"
 
 namespace {
@@ -32,7 +33,7 @@ void WerkzeugAktion(int item) {
       M::AllSavingActions();
       break;
     case M::TOOL_PARA:
-      // The settings window comes with the settings dialog.
+      Parameter::Show();
       break;
     default:
       // The end of a run and the run controls (play, stop, next, listen, metronome, drums).

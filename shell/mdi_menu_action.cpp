@@ -9,6 +9,7 @@
 #include "shell/info_fenster_form.h"
 #include "shell/lektionen_browser.h"
 #include "shell/mdi.h"
+#include "shell/parameter.h"
 #include "shell/tmy_app.h"
 #include "sound/audio_input.h"
 #include "sound/midi.h"
@@ -98,7 +99,7 @@ void Mdi::MenuAction(int number) {
       InfoFenster::ZeigeUeber();
       break;
     case MENU_PARA:
-      // The settings window comes with the settings dialog.
+      Parameter::Show();
       break;
     case MENU_JUST:
       StartAls(0, 1);

@@ -14,6 +14,7 @@
 #include "base/localization.h"
 #include "notation/bilder.h"
 #include "platform/clock.h"
+#include "platform/desktop.h"
 #include "platform/files.h"
 #include "sound/klaenge.h"
 
@@ -71,6 +72,8 @@ int StarteProgramm() {
     platform::RemoveStaleTempFiles(ordner);
   }
 
+  // On a first start the language follows the desktop; afterwards the stored one.
+  const bool ersterStart = ApiClass::FileExists(ApiClass::AppPfad() + IniClass::AppIniName()) == 0;
   std::vector<std::string> fehlgeschlagen;
   KopiereStandardDateien(&fehlgeschlagen);
   MeldeKopierFehler(fehlgeschlagen);
@@ -84,6 +87,11 @@ int StarteProgramm() {
   SetzeLokalisierung(true);
   LadeGesamtDatei();
   AktSprache = IniClass::Value("", "Allgemein", "Sprache");
+  if (ersterStart || IniClass::Lesen("", "Allgemein", "Sprache").empty()) {
+    AktSprache = SpracheAusLocale(platform::DesktopLocale());
+    if (IniClass::Schreiben("", "Allgemein", "Sprache", std::to_string(AktSprache)) != 0)
+      meldungen.emplace_back("{{The settings could not be saved: [*]}}", IniClass::LetzterFehler());
+  }
 
   // The standard lessons are always the shipped ones, whatever the user changed in them.
   fehlgeschlagen.clear();

@@ -7,7 +7,8 @@
 
 // Runs the start once: names the program, seeds the random generator, creates the
 // folders, copies the default files on a first start or on request, stamps LastStart,
-// loads the language files and selects the language of setting Sprache, and copies the
+// loads the language files and selects the language of setting Sprache (on a first start,
+// or without a stored one, the desktop locale's, which is then stored), and copies the
 // standard lessons. A second call returns 0 at once. Otherwise 1 when everything went
 // well, -1 when a default file could not be copied, the settings could not be written, or
 // a picture or the font could not be loaded (StartFehler() says what; the start goes on

@@ -18,6 +18,7 @@
 #include "shell/layout_anpassen.h"
 #include "shell/lektionen_browser.h"
 #include "shell/mdi.h"
+#include "shell/parameter.h"
 #include "sound/audio_input.h"
 #include "sound/midi.h"
 #include "sound/nachspielen.h"
@@ -139,6 +140,8 @@ void TMyApp::CloseApp(const GadgetEreignis& event) {
     InfoFenster::Geschlossen();
   } else if (quelle == LektionenBrowser::Fenster) {
     LektionenBrowser::Geschlossen();
+  } else if (quelle == ParameterFenster) {
+    Parameter::Geschlossen();
   } else {
     if (Mdi::Fenster) Mdi::Fenster->SetEnabled(true);
     quelle->SetVisible(false);
@@ -155,8 +158,9 @@ void TMyApp::GadgetAction(const GadgetEreignis& event) {
     InfoFenster::Event(event.Quelle);
   } else if (w == LektionenBrowser::Fenster) {
     LektionenBrowser::Event(event);
+  } else if (w == ParameterFenster) {
+    Parameter::Event(event);
   }
-  // The settings window comes with the settings dialog.
 }
 
 void TMyApp::ActionMausDown(const GadgetEreignis& event) {
@@ -183,6 +187,7 @@ Gadget* AktivesFenster() {
   // A small window shown over the main window disables it: that one has the user.
   if (Sichtbar(InfoFenster::Fenster)) return InfoFenster::Fenster;
   if (Sichtbar(LektionenBrowser::Fenster)) return LektionenBrowser::Fenster;
+  if (Sichtbar(ParameterFenster)) return ParameterFenster;
   return Mdi::Fenster;
 }
 

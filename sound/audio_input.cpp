@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/ini_class.h"
 #include "base/status_line.h"
 #include "platform/audio_capture.h"
 #include "platform/clock.h"
@@ -57,7 +58,9 @@ const char* FehlerText(AufnahmeFehler fehler) {
 }  // namespace
 
 int AudioEingangOeffnen() {
-  const AufnahmeFehler fehler = DieAudioAufnahme().Oeffnen(kRate, kGeraetePuffer);
+  AudioCapture& aufnahme = DieAudioAufnahme();
+  aufnahme.WaehleGeraet(IniClass::Lesen("", "MIDI", "AudioInDevice"));
+  const AufnahmeFehler fehler = aufnahme.Oeffnen(kRate, kGeraetePuffer);
   if (fehler == AufnahmeFehler::Keiner) return 1;
   Melde(FehlerText(fehler));
   return 0;

@@ -10,7 +10,8 @@
 extern int MikrofonAn;    // 1 while the capture runs (set by whoever switches it on)
 extern int PegelZustand;  // the last result of AudioPegelPruefen; 0 = no audio tap held
 
-// Opens the capture devices (11025 Hz, mono, 8 bit). 1 when open; 0 when not, after the
+// Opens the capture device of setting AudioInDevice, or the default one when the machine
+// does not offer it (11025 Hz, mono, 8 bit). 1 when open; 0 when not, after the
 // reason went to the message callback: the microphone then simply stays off.
 int AudioEingangOeffnen();
 // Stops and closes the capture. A tap still held ends here with a tap-up.

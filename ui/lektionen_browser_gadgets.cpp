@@ -10,16 +10,46 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QToolBar>
 #include <QWindow>
 
 #include "ui/html/html_view.h"
 
 // --- the window
 
-NebenFenster::NebenFenster(QWidget* ueber, QSize innen) : ClientFlaeche(innen), ueber_(ueber) {
+NebenFenster::NebenFenster(QWidget* ueber, QSize innen) : ClientFlaeche(innen), ueber_(ueber), innen_(this) {
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   setFixedSize(innen);
   setVisible(false);
+}
+
+QToolBar* NebenFenster::NeueWerkzeugleiste(int iconKante) {
+  auto* leiste = new QToolBar(this);
+  leiste->setMovable(false);
+  leiste->setFloatable(false);
+  leiste->setIconSize(QSize(iconKante, iconKante));
+  leiste->toggleViewAction()->setVisible(false);
+  const int hoehe = iconKante + 10;
+  const QSize innen = innen_ == this ? size() : innen_->size();
+  if (innen_ == this) {
+    // The gadgets made so far move into a client area of their own below the toolbar.
+    auto* flaeche = new ClientFlaeche(innen);
+    for (QObject* objekt : children()) {
+      auto* kind = qobject_cast<QWidget*>(objekt);
+      if (kind && kind != leiste && !kind->isWindow()) {
+        const bool sichtbar = !kind->isHidden();
+        kind->setParent(flaeche);
+        kind->setVisible(sichtbar);
+      }
+    }
+    flaeche->setParent(this);
+    innen_ = flaeche;
+  }
+  leiste->setGeometry(0, 0, innen.width(), hoehe);
+  innen_->setGeometry(0, hoehe, innen.width(), innen.height());
+  innen_->show();
+  setFixedSize(innen.width(), innen.height() + hoehe);
+  return leiste;
 }
 
 void NebenFenster::SetzeFarbe(const QColor& farbe) {
@@ -55,6 +85,11 @@ void NebenFenster::keyPressEvent(QKeyEvent* event) {
     }
   }
   ClientFlaeche::keyPressEvent(event);
+}
+
+QWidget* QtNebenFensterGadget::Behaelter() const {
+  auto* fenster = static_cast<NebenFenster*>(widget_.data());
+  return fenster ? fenster->Innen() : nullptr;
 }
 
 void QtNebenFensterGadget::SetColour(int r, int g, int b) {

@@ -13,6 +13,7 @@
 
 class QListWidget;
 class QRadioButton;
+class QToolBar;
 namespace html {
 class HtmlView;
 }
@@ -24,6 +25,11 @@ class NebenFenster : public ClientFlaeche {
   NebenFenster(QWidget* ueber, QSize innen);
   void SetzeGadget(Gadget* gadget) { gadget_ = gadget; }
   void SetzeFarbe(const QColor& farbe);
+  // Where the gadgets go: the window itself, or below the toolbar once it has one.
+  QWidget* Innen() const { return innen_; }
+  // A toolbar above the client area; the window grows by its height, the client area
+  // keeps its size and its children.
+  QToolBar* NeueWerkzeugleiste(int iconKante);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -32,12 +38,14 @@ class NebenFenster : public ClientFlaeche {
 
  private:
   QPointer<QWidget> ueber_;
+  QWidget* innen_;
   Gadget* gadget_ = nullptr;
 };
 
 class QtNebenFensterGadget : public QtGadget {
  public:
   explicit QtNebenFensterGadget(NebenFenster* fenster) : QtGadget(fenster) {}
+  QWidget* Behaelter() const override;
   void SetColour(int r, int g, int b) override;
 
  protected:

@@ -3,6 +3,7 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include "base/gadget.h"
 #include "base/gadget_fabrik.h"
@@ -16,6 +17,7 @@
 #include "shell/lektionen_browser.h"
 #include "shell/mdi.h"
 #include "shell/mdi_bilder.h"
+#include "shell/parameter.h"
 #include "shell/start_als.h"
 #include "shell/tmy_app.h"
 #include "sound/audio_input.h"
@@ -23,13 +25,14 @@
 #include "ui/leinwand_widget.h"
 #include "ui/qt_fabrik.h"
 #include "ui/qt_file_dialog.h"
+#include "ui/qt_uebersetzung.h"
 
 namespace {
 
 constexpr int kTaktMs = 4;  // 250 Hz
 
 bool BilderGeladen() {
-  for (int i : {0, 5, 17, 35, 42}) {
+  for (int i : {0, 5, 17, 35, 42, kAmpelBild}) {
     if (ButtonBild(i).Empty()) return false;
   }
   return true;
@@ -44,8 +47,10 @@ MainWindow::MainWindow() : fabrik_(std::make_unique<QtGadgetFabrik>()), sprache_
       SetzeStatusText(ErsetzePlatzhalter("{{Could not load '[*]'}}", fehlend.front()));
     }
   }
+  SetzeQtSprache(AktSprache);
   Mdi::FormLoad(*fabrik_);
   LektionenBrowser::FormLoad(*fabrik_);
+  Parameter::FormLoad(*fabrik_);
   InfoFenster::FormLoad(*fabrik_);
 
   // The status line moves into the window, with what it already says.
@@ -66,6 +71,7 @@ MainWindow::~MainWindow() {
     SetzeZeichenHook(nullptr);
     SetzeTaktHook(nullptr);
     SetzeAudioTippZiel({});
+    SetzeAudioMeldung({});
     SetzeAktivesFensterHook(nullptr);
     SetzeProgrammEndeHook(nullptr);
     ModusHooks.LayoutAnpassen = nullptr;
@@ -73,6 +79,7 @@ MainWindow::~MainWindow() {
   if (dialog_ && AktuellerFileDialog() == dialog_.get()) SetzeFileDialog(nullptr);
   SetzeStatusZeile(nullptr);
   InfoFenster::Abbauen();
+  Parameter::Abbauen();
   LektionenBrowser::Abbauen();
   Mdi::Abbauen();
   FensterHoehe = 0;
@@ -89,12 +96,21 @@ void MainWindow::Verbinde() {
   SetzeAktivesFensterHook([]() -> Gadget* {
     const QWidget* aktiv = QApplication::activeWindow();
     if (!aktiv) return nullptr;
-    for (Gadget* g : {Mdi::Fenster, LektionenBrowser::Fenster, InfoFenster::Fenster}) {
+    for (Gadget* g : {Mdi::Fenster, LektionenBrowser::Fenster, InfoFenster::Fenster, ParameterFenster}) {
       if (g && QtGadgetFabrik::WidgetVon(g) == aktiv) return g;
     }
     return nullptr;
   });
   SetzeProgrammEndeHook([] { QCoreApplication::exit(0); });
+  // A microphone that cannot be opened says why in a dialog as well as in the status line;
+  // the program goes on with the keyboard.
+  SetzeAudioMeldung([this](const std::string& text) {
+    SetzeStatusText(text);
+    auto* box = new QMessageBox(QMessageBox::Warning, "Tappwerk", QString::fromStdString(text),
+                                QMessageBox::Ok, Fenster());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  });
   if (HauptFenster* fenster = Fenster()) {
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, fenster, [] {
       MeldeEreignis({EreignisArt::kProgrammEnde, nullptr, 0, 0, 0});
@@ -121,6 +137,7 @@ void MainWindow::Tick() {
   if (LeinwandWidget* leinwand = Leinwand()) leinwand->Anfordern();
   if (AktSprache != sprache_) {
     sprache_ = AktSprache;
+    SetzeQtSprache(AktSprache);
     fabrik_->Relokalisiere();
   }
 }

@@ -3,8 +3,10 @@
 #include "ui/qt_fabrik.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -20,12 +22,21 @@
 #include "ui/html/html_view.h"
 #include "ui/leinwand_widget.h"
 #include "ui/lektionen_browser_gadgets.h"
+#include "ui/parameter_gadgets.h"
 #include "ui/qt_gadget.h"
 #include "ui/stepper_widget.h"
 
 namespace {
 
 QtGadget* AlsQt(Gadget* gadget) { return dynamic_cast<QtGadget*>(gadget); }
+
+// Inside a bordered panel or a group box, coordinates start inside the border (and below
+// a group box's title).
+QPoint Innenversatz(QWidget* behaelter) {
+  if (qobject_cast<QFrame*>(behaelter) || qobject_cast<QGroupBox*>(behaelter))
+    return behaelter->contentsRect().topLeft();
+  return {0, 0};
+}
 
 QWidget* Behaelter(Gadget* eltern) {
   QtGadget* g = AlsQt(eltern);
@@ -76,9 +87,7 @@ HauptFenster* QtGadgetFabrik::ErstesFenster() const {
 void QtGadgetFabrik::Platziere(QWidget* widget, Gadget* eltern, Platz platz, int anker) {
   QWidget* behaelter = Behaelter(eltern);
   widget->setParent(behaelter);
-  QPoint versatz(0, 0);
-  // Inside a bordered panel, coordinates start inside the border.
-  if (auto* rahmen = qobject_cast<QFrame*>(behaelter)) versatz = rahmen->contentsRect().topLeft();
+  const QPoint versatz = Innenversatz(behaelter);
   widget->setGeometry(platz.x + versatz.x(), platz.y + versatz.y(), platz.w, platz.h);
   widget->setProperty("anker", anker);
   widget->setVisible(true);
@@ -118,9 +127,7 @@ void QtGadgetFabrik::SetzeAussenGroesse(Gadget* fenster, int breite, int hoehe) 
 void QtGadgetFabrik::SetzeOrt(Gadget* gadget, Platz platz) {
   QWidget* widget = WidgetVon(gadget);
   if (!widget) return;
-  QPoint versatz(0, 0);
-  if (auto* rahmen = qobject_cast<QFrame*>(widget->parentWidget()))
-    versatz = rahmen->contentsRect().topLeft();
+  const QPoint versatz = widget->parentWidget() ? Innenversatz(widget->parentWidget()) : QPoint(0, 0);
   widget->setGeometry(platz.x + versatz.x(), platz.y + versatz.y(), platz.w, platz.h);
 }
 
@@ -160,6 +167,8 @@ void QtGadgetFabrik::MenueTrenner(Gadget* menue) {
 }
 
 Gadget* QtGadgetFabrik::Werkzeugleiste(Gadget* fenster, int iconKante) {
+  if (auto* neben = dynamic_cast<NebenFenster*>(WidgetVon(fenster)))
+    return Behalte(std::make_unique<QtLeisteGadget>(neben->NeueWerkzeugleiste(iconKante)));
   auto* haupt = qobject_cast<QMainWindow*>(WidgetVon(fenster));
   if (!haupt) return nullptr;
   QToolBar* leiste = haupt->addToolBar(QString());
@@ -167,7 +176,7 @@ Gadget* QtGadgetFabrik::Werkzeugleiste(Gadget* fenster, int iconKante) {
   leiste->setFloatable(false);
   leiste->setIconSize(QSize(iconKante, iconKante));
   leiste->toggleViewAction()->setVisible(false);
-  auto* gadget = Behalte(std::make_unique<QtGadget>(leiste));
+  auto* gadget = Behalte(std::make_unique<QtLeisteGadget>(leiste));
   // The toolbar changes the height around the client area.
   if (auto* h = dynamic_cast<HauptFenster*>(haupt)) h->SetzeInnenGroesse(h->Innen()->size());
   return gadget;
@@ -196,7 +205,24 @@ Gadget* QtGadgetFabrik::Panel(Gadget* eltern, Platz platz, Rahmen rahmen, bool m
   return gadget;
 }
 
+Gadget* QtGadgetFabrik::Gruppe(Gadget* eltern, const std::string& titel, Platz platz) {
+  auto* gruppe = new QGroupBox;
+  auto* gadget = Behalte(std::make_unique<QtGruppeGadget>(gruppe));
+  // The title first: it decides where the inside of the box begins.
+  gadget->SetText(titel);
+  Platziere(gruppe, eltern, platz, kAnkerStandard);
+  return gadget;
+}
+
 Gadget* QtGadgetFabrik::Knopf(Gadget* eltern, KnopfArt art, const std::string& text, Platz platz) {
+  if (art == KnopfArt::kHaken) {
+    auto* haken = new QCheckBox;
+    haken->setFocusPolicy(Qt::NoFocus);
+    auto* gadget = Behalte(std::make_unique<QtHakenGadget>(haken));
+    Platziere(haken, eltern, platz, kAnkerStandard);
+    gadget->SetText(text);
+    return gadget;
+  }
   if (art == KnopfArt::kOption) {
     auto* option = new QRadioButton;
     option->setFocusPolicy(Qt::NoFocus);
@@ -224,6 +250,8 @@ Gadget* QtGadgetFabrik::Label(Gadget* eltern, const std::string& text, Platz pla
                       : ausrichtung == Ausrichtung::kRechts ? Qt::AlignRight | Qt::AlignVCenter
                                                             : Qt::AlignLeft | Qt::AlignVCenter);
   if (rahmen == Rahmen::kEingesunken) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  // A label only shows text; a click goes to whatever lies beneath it.
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* gadget = Behalte(std::make_unique<QtLabelGadget>(label));
   Platziere(label, eltern, platz, kAnkerStandard);
   gadget->SetText(text);

@@ -32,6 +32,7 @@ class QtGadgetFabrik : public GadgetFabrik {
   Gadget* Werkzeug(Gadget* leiste, int index, const platform::Image& icon, bool umschalter,
                    const std::string& tipp) override;
   Gadget* Panel(Gadget* eltern, Platz platz, Rahmen rahmen, bool maus, int anker) override;
+  Gadget* Gruppe(Gadget* eltern, const std::string& titel, Platz platz) override;
   Gadget* Knopf(Gadget* eltern, KnopfArt art, const std::string& text, Platz platz) override;
   Gadget* Label(Gadget* eltern, const std::string& text, Platz platz, Ausrichtung ausrichtung,
                 Rahmen rahmen) override;

@@ -177,3 +177,15 @@ TEST_F(LocalizationTest, LanguageIndexOutsideTheThreeBehavesAsEnglish) {
   EXPECT_EQ(SprachEndung(1), ".de");
   EXPECT_EQ(SprachEndung(2), ".cz");
 }
+
+TEST(SpracheAusLocale, GermanAndCzechByTheirLanguageAnyOtherEnglish) {
+  struct Fall {
+    const char* locale;
+    int sprache;
+  };
+  for (const Fall& f : {Fall{"de_DE.UTF-8", 1}, Fall{"de", 1}, Fall{"DE_at@euro", 1}, Fall{"cs_CZ.UTF-8", 2},
+                        Fall{"cs", 2}, Fall{"en_US.UTF-8", 0}, Fall{"sk_SK", 0}, Fall{"C", 0},
+                        Fall{"POSIX", 0}, Fall{"", 0}, Fall{"des_XX", 0}}) {
+    EXPECT_EQ(SpracheAusLocale(f.locale), f.sprache) << f.locale;
+  }
+}

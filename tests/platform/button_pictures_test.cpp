@@ -135,4 +135,24 @@ TEST(ButtonPictures, ToolbarStripHasTwentyIconsWithTheUnusedPlacesEmpty) {
   }
 }
 
+TEST(ButtonPictures, SettingsStripHasTheGearInAndOutWithTheOtherPlacesEmpty) {
+  const platform::Image strip = Load("toolbar2.png");
+  ASSERT_TRUE(strip);
+  ASSERT_EQ(strip.Width(), 480);
+  ASSERT_EQ(strip.Height(), 48);
+  const platform::Image haupt = Load("toolbar.png");
+  for (int i = 0; i < 10; ++i) {
+    const int ink = InkPixels(strip, 48 * i, 0, 48, 48);
+    if (i == 0 || i == 2 || i == 3)
+      EXPECT_GT(ink, 150) << "icon " << i << " is missing";
+    else
+      EXPECT_EQ(ink, 0) << "icon " << i << " should be empty";
+  }
+  // The gear is the main toolbar's settings icon.
+  int anders = 0;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) anders += strip.Pixel(x, y).a != haupt.Pixel(13 * 48 + x, y).a;
+  EXPECT_EQ(anders, 0);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
@@ -39,6 +40,27 @@ std::time_t Lokal(int jahr, int monat, int tag, int stunde, int minute, int seku
   tm.tm_isdst = -1;
   return std::mktime(&tm);
 }
+
+// The desktop's locale for one test: LC_ALL set, given back as it was.
+class DesktopLocale {
+ public:
+  explicit DesktopLocale(const char* wert) {
+    const char* alt = std::getenv("LC_ALL");
+    if (alt) alt_ = alt;
+    hatte_ = alt != nullptr;
+    ::setenv("LC_ALL", wert, 1);
+  }
+  ~DesktopLocale() {
+    if (hatte_)
+      ::setenv("LC_ALL", alt_.c_str(), 1);
+    else
+      ::unsetenv("LC_ALL");
+  }
+
+ private:
+  std::string alt_;
+  bool hatte_ = false;
+};
 
 std::vector<std::string> Sortiert(std::vector<std::string> v) {
   std::sort(v.begin(), v.end());
@@ -92,6 +114,7 @@ class StartupTest : public TempHome {
 };
 
 TEST_F(StartupTest, FirstStartCreatesTheFoldersCopiesTheDefaultsAndStampsTheStart) {
+  const DesktopLocale deutsch("de_DE.UTF-8");
   ASSERT_FALSE(fs::exists(root_ + "/.local/share/Velmora"));
   EXPECT_EQ(StarteProgramm(), 1) << StartFehler();
   EXPECT_EQ(StartFehler(), "");
@@ -192,6 +215,59 @@ TEST_F(StartupTest, LanguageComesFromTheSettings) {
   WriteText(Einstellungen(), "[Allgemein]\r\nSprache=7\r\nReset=No\r\n");
   ASSERT_EQ(NeuerStart(), 1);
   EXPECT_EQ(Lokalisiere("{{Speed}}"), "Speed");  // an unknown index reads as English
+}
+
+// On a first start the language follows the desktop's locale, LC_ALL before LC_MESSAGES
+// before LANG, and is stored; from then on the stored one wins.
+TEST_F(StartupTest, FirstStartTakesTheDesktopLanguageAndStoresIt) {
+  struct Umgebung {
+    const char *lcAll, *lcMessages, *lang;
+    int sprache;
+  };
+  const std::vector<Umgebung> faelle = {
+      {nullptr, nullptr, "en_US.UTF-8", 0},
+      {nullptr, nullptr, "de_DE.UTF-8", 1},
+      {nullptr, nullptr, "cs_CZ.UTF-8", 2},
+      {nullptr, nullptr, "de_AT@euro", 1},
+      {nullptr, "cs_CZ", "de_DE.UTF-8", 2},
+      {"en_GB.UTF-8", "de_DE", "cs_CZ", 0},
+      {"", nullptr, "de_CH", 1},
+      {nullptr, nullptr, "fr_FR.UTF-8", 0},
+      {nullptr, nullptr, "C", 0},
+      {nullptr, nullptr, nullptr, 0},
+  };
+  auto setze = [](const char* name, const char* wert) {
+    if (wert)
+      ::setenv(name, wert, 1);
+    else
+      ::unsetenv(name);
+  };
+  const std::string gemerkt[3] = {std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "",
+                                  std::getenv("LC_MESSAGES") ? std::getenv("LC_MESSAGES") : "",
+                                  std::getenv("LANG") ? std::getenv("LANG") : ""};
+  for (const Umgebung& u : faelle) {
+    SCOPED_TRACE(std::string(u.lang ? u.lang : "-") + " / " + (u.lcMessages ? u.lcMessages : "-") + " / " +
+                 (u.lcAll ? u.lcAll : "-"));
+    fs::remove_all(root_ + "/.local/share/Velmora");
+    setze("LC_ALL", u.lcAll);
+    setze("LC_MESSAGES", u.lcMessages);
+    setze("LANG", u.lang);
+    ASSERT_EQ(NeuerStart(), 1) << StartFehler();
+    EXPECT_EQ(AktSprache, u.sprache);
+    IniCacheResetForTest();
+    EXPECT_EQ(IniClass::Lesen("", "Allgemein", "Sprache"), std::to_string(u.sprache));
+  }
+  // A later start under another locale keeps the stored language.
+  setze("LC_ALL", "de_DE.UTF-8");
+  ASSERT_EQ(NeuerStart(), 1);
+  EXPECT_EQ(AktSprache, 0);
+  // A settings file without a language gets the desktop's.
+  WriteText(Einstellungen(), "[Allgemein]\r\nReset=No\r\n");
+  ASSERT_EQ(NeuerStart(), 1);
+  EXPECT_EQ(AktSprache, 1);
+  setze("LC_ALL", gemerkt[0].empty() ? nullptr : gemerkt[0].c_str());
+  setze("LC_MESSAGES", gemerkt[1].empty() ? nullptr : gemerkt[1].c_str());
+  setze("LANG", gemerkt[2].empty() ? nullptr : gemerkt[2].c_str());
 }
 
 TEST_F(StartupTest, AFailedCopyIsReportedAndTheStartGoesOn) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/audio_capture.h"
@@ -16,12 +17,16 @@ class FakeAudioCapture : public AudioCapture {
   int rate = 0;
   int bufferSamples = 0;
   int stops = 0;
-  std::vector<uint8_t> pending;  // captured, not yet read
+  std::vector<uint8_t> pending;      // captured, not yet read
+  std::vector<std::string> geraete;  // the capture devices offered
+  std::string geoeffnet;             // the device the last Oeffnen asked for
 
   // Appends `count` samples of `value` (128 is silence for unsigned 8-bit).
   void Capture(int count, uint8_t value) { pending.insert(pending.end(), count, value); }
 
+  std::vector<std::string> Geraete() override { return geraete; }
   AufnahmeFehler Oeffnen(int r, int samples) override {
+    geoeffnet = Geraet();
     rate = r;
     bufferSamples = samples;
     open = fehler == AufnahmeFehler::Keiner;

@@ -4,6 +4,7 @@
 // installs itself while it lives.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,7 +31,8 @@ class FakeAudioOut : public AudioOut {
   std::vector<Gespielt> gespielt;
   std::vector<Lautstaerke> lautstaerken;
   int stopps = 0;
-  bool oeffnet = true;  // false: SelectDriver fails
+  bool oeffnet = true;              // false: SelectDriver fails
+  std::vector<std::string> kaputt;  // drivers that never open
 
   FakeAudioOut() { SetzeAudioAusgabe(this); }
   ~FakeAudioOut() override { SetzeAudioAusgabe(nullptr); }
@@ -45,8 +47,8 @@ class FakeAudioOut : public AudioOut {
   std::vector<std::string> Drivers() override { return drivers; }
   bool SelectDriver(const std::string& name) override {
     gewaehlt.push_back(name);
-    offen_ = oeffnet;
-    return oeffnet;
+    offen_ = oeffnet && std::find(kaputt.begin(), kaputt.end(), name) == kaputt.end();
+    return offen_;
   }
   bool IsOpen() override { return offen_; }
   std::string CurrentDriver() override { return offen_ && !gewaehlt.empty() ? gewaehlt.back() : ""; }

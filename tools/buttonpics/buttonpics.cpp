@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// buttonpics: draws the toolbar strip "toolbar.png", every button picture of the editor and
-// search panels and the three traffic lights of the input test into the default data.
+// buttonpics: draws the toolbar strips "toolbar.png" and "toolbar2.png" (the settings dialog),
+// every button picture of the editor and search panels and the three traffic lights of the
+// input test into the default data.
 //
 // Rerun after changing a picture (from the repository root):
 //   cmake -S . -B build/tools -DTAPPWERK_TOOLS=ON -DTAPPWERK_GUI=OFF -DTAPPWERK_TESTS=OFF
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
   for (auto& p : SignPictures()) all.push_back(p);
   for (auto& p : SignalPictures()) all.push_back(p);
   all.push_back(ToolbarPicture());
+  all.push_back(Toolbar2Picture());
 
   std::map<std::string, cairo_surface_t*> rendered;
   int failures = 0;

@@ -33,6 +33,9 @@ std::vector<Picture> SignalPictures();  // the three traffic lights of the input
 inline constexpr int kToolbarIcons = 20;
 inline constexpr int kToolbarIcon = 48;
 Picture ToolbarPicture();
+// The settings dialog's strip of ten, 480 x 48: gear, blank, IN, OUT, the rest blank.
+inline constexpr int kToolbar2Icons = 10;
+Picture Toolbar2Picture();
 
 // Renders a picture: transparent ground, ink centred as the picture asks.
 // Returns nullptr (and says why on stderr) when ink falls outside the picture.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The toolbar icons, each drawn into a 48 x 48 square at the origin.
+// The toolbar icons of both strips, each drawn into a 48 x 48 square at the origin.
 #pragma once
 
 #include <cairo.h>
@@ -20,5 +20,7 @@ void Drums(cairo_t* cr);      // snare drum with sticks
 void Settings(cairo_t* cr);   // gear
 void Open(cairo_t* cr);       // open folder
 void Save(cairo_t* cr);       // floppy disk
+void MidiIn(cairo_t* cr);     // arrow into a socket, labelled IN
+void MidiOut(cairo_t* cr);    // arrow out of a socket, labelled OUT
 
 }  // namespace buttonpics::icon

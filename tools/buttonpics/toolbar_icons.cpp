@@ -331,4 +331,45 @@ void Save(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+// The two MIDI pages: a socket (a round MIDI jack) with an arrow going into it or coming out
+// of it, and the word above.
+namespace {
+
+void Socket(cairo_t* cr, double cx, double cy) {
+  Circle(cr, cx, cy, 9);
+  Shape(cr, colour::kGrey);
+  Circle(cr, cx, cy, 5.5);
+  SetColour(cr, colour::kGreyDark);
+  cairo_fill(cr);
+  for (int i = 0; i < 5; ++i) {  // the five pins of a DIN socket, on a half circle
+    const double a = M_PI * (0.9 + 1.2 * i / 4.0);
+    Circle(cr, cx + 3.6 * std::cos(a), cy + 3.6 * std::sin(a), 0.9);
+  }
+  SetColour(cr, colour::kWhite);
+  cairo_fill(cr);
+}
+
+void Word(cairo_t* cr, const char* text) {
+  if (CentredText(cr, Face::SansBold, text, 24, 9, 11)) {
+    SetColour(cr, colour::kOutline);
+    cairo_fill(cr);
+  }
+}
+
+}  // namespace
+
+void MidiIn(cairo_t* cr) {
+  Word(cr, "IN");
+  Socket(cr, 36, 33);
+  Polygon(cr, {{3, 29}, {15, 29}, {15, 22}, {27, 33}, {15, 44}, {15, 37}, {3, 37}});
+  Shape(cr, colour::kBlue);
+}
+
+void MidiOut(cairo_t* cr) {
+  Word(cr, "OUT");
+  Socket(cr, 12, 33);
+  Polygon(cr, {{21, 29}, {33, 29}, {33, 22}, {45, 33}, {33, 44}, {33, 37}, {21, 37}});
+  Shape(cr, colour::kGreen);
+}
+
 }  // namespace buttonpics::icon

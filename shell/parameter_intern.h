@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the settings dialog's files share: writing a setting with its failure in the status
+// line, and the device lists it offers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Writes the setting at once; a refused write says so in the status line. 0 when written.
+int SchreibeEinstellung(const std::string& section, const std::string& key, const std::string& value);
+
+// The MIDI ports (up to eleven), the audio output drivers, as the layers below name them.
+std::vector<std::string> MidiAusgaenge();
+std::vector<std::string> MidiEingaenge();
+std::vector<std::string> AudioTreiber();

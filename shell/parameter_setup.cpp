@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Parameter::Form_Setup: the dialog's controls filled from the settings, and the device
+// lists of the MIDI ports, the audio drivers and the capture devices.
+#include <string>
+#include <vector>
+
+#include "base/ini_class.h"
+#include "platform/audio_capture.h"
+#include "platform/audio_out.h"
+#include "shell/parameter.h"
+#include "shell/parameter_intern.h"
+#include "shell/slider_helfer.h"
+#include "sound/midi.h"
+
+namespace {
+
+using P = Parameter;
+
+int Wert(const char* key) { return IniClass::Value("", "MIDI", key); }
+
+void Druecke(int knopf, bool an) {
+  if (P::Button[knopf]) P::Button[knopf]->SetPressed(an);
+}
+
+// A MIDI port list as the MIDI layer names them, up to eleven, ending at the first gap.
+template <class Name>
+std::vector<std::string> Ports(Name name) {
+  std::vector<std::string> ports;
+  for (int i = 0; i <= 10; ++i) {
+    const std::string n = name(i);
+    if (n.empty()) break;
+    ports.push_back(n);
+  }
+  return ports;
+}
+
+void Fuelle(int combo, const std::vector<std::string>& items, const char* key) {
+  Gadget* c = P::Combo[combo];
+  if (!c) return;
+  c->SetItems(items);
+  c->SetEnabled(true);
+  WaehleEintrag(c, IniClass::Lesen("", "MIDI", key));
+}
+
+}  // namespace
+
+std::vector<std::string> MidiAusgaenge() { return Ports(MIDI::ListOutDevices); }
+std::vector<std::string> MidiEingaenge() { return Ports(MIDI::ListInDevices); }
+
+std::vector<std::string> AudioTreiber() {
+  std::vector<std::string> treiber;
+  for (const std::string& name : DieAudioAusgabe().Drivers()) {
+    if (name.empty() || name == "NULL") break;
+    treiber.push_back(name);
+  }
+  return treiber;
+}
+
+int Parameter::Form_Setup() {
+  Druecke(BUT_LAENGE, Wert("NotenLang") == 1);
+  const bool modern = Wert("ZaehlArt") == 1;
+  Druecke(BUT_MODERN, modern);
+  Druecke(BUT_KLASS, !modern);
+  const bool midiAus = Wert("SignalOut") == 1;
+  Druecke(BUT_OUT_MIDI, midiAus);
+  Druecke(BUT_OUT_AUDIO, !midiAus);
+  const int signalIn = Wert("SignalIn");
+  Druecke(BUT_IN_TASTE, signalIn == 0);
+  Druecke(BUT_IN_MIDI, signalIn == 1);
+  Druecke(BUT_IN_AUDIO, signalIn == 2);
+  Druecke(BUT_TONAN, Wert("TastaturTonAn") == 1);
+  Druecke(BUT_MITSCHL, Wert("MitDrums") == 1);
+
+  SetMySliderValue(SLID_METRO_VOL, Wert("MetronomVolume"), "");
+  SetMySliderValue(SLID_METRO_1, Wert("Metronom1"), "");
+  SetMySliderValue(SLID_METRO_2, Wert("Metronom2"), "");
+  SetMySliderValue(SLID_TON_KAN, Wert("MidiKanal"), "");
+  SetMySliderValue(SLID_BEWERT, Wert("Bewertung"), "%");
+  SetMySliderValue(SLID_IN_KANAL, Wert("MidiInKanal"), "");
+  static const char* const kNoten[6] = {"C", "D", "E", "F", "G", "A"};
+  for (int k = 0; k < 6; ++k) SetMySliderValue(SLID_NOTEN + k, Wert(kNoten[k]), "");
+
+  MIDI::StartUp();
+  const std::vector<std::string> ausgaenge = MidiAusgaenge();
+  Fuelle(COMB_MIDI_OUT, ausgaenge, "MidiOutDevice");
+  // Without a port the MIDI output cannot be chosen; a stored choice falls back to the
+  // samples.
+  if (ausgaenge.empty()) {
+    if (Button[BUT_OUT_MIDI]) Button[BUT_OUT_MIDI]->SetEnabled(false);
+    if (midiAus) {
+      Druecke(BUT_OUT_MIDI, false);
+      Druecke(BUT_OUT_AUDIO, true);
+      SchreibeEinstellung("MIDI", "SignalOut", "0");
+    }
+  }
+
+  Fuelle(COMB_AUDIO_OUT, AudioTreiber(), "AudioOutDevice");
+
+  const std::vector<std::string> eingaenge = MidiEingaenge();
+  Fuelle(COMB_MIDI_IN, eingaenge, "MidiInDevice");
+  if (eingaenge.empty()) {
+    if (Button[BUT_IN_MIDI]) Button[BUT_IN_MIDI]->SetEnabled(false);
+    if (signalIn == 1) {
+      Druecke(BUT_IN_MIDI, false);
+      Druecke(BUT_IN_TASTE, true);
+      SchreibeEinstellung("MIDI", "SignalIn", "0");
+    }
+  }
+
+  Fuelle(COMB_AUDIO_IN, DieAudioAufnahme().Geraete(), "AudioInDevice");
+  return 0;
+}
