@@ -7,8 +7,9 @@
 #include "base/api_class.h"
 #include "base/kopiere.h"
 #include "base/localization.h"
+#include "shell/editor_form.h"
 #include "shell/mdi.h"
-#include "shell/mdi_editor_wahl.h"
+#include "editor/editor_zustand.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ void Mdi::BaueEditPanel(GadgetFabrik& f) {
   AktBalken = 2;
 
   BaueEditSonst(f);
+  EditorForm::Anmelden();
 }
 
 void Mdi::BaueEditSonst(GadgetFabrik& f) {
