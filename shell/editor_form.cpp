@@ -83,6 +83,11 @@ void EditorForm::Anmelden() {
 
 bool EditorForm::Aktiv() { return aktiv; }
 
+void EditorForm::ResetForTest() {
+  aktiv = false;
+  EditorVerlauf::Leeren();
+}
+
 bool EditorForm::Event(const GadgetEreignis& ereignis) {
   Gadget* quelle = ereignis.Quelle;
   if (!quelle) return false;
@@ -148,6 +153,12 @@ bool EditorForm::BildGedrueckt(Gadget* quelle) {
 }
 
 void EditorForm::MausKlick(int x, int y) { EditorMausKlick(x, y); }
+
+void EditorForm::NachMenue() {
+  SaveTyp::NimmTakt();
+  TaktEditor::SpielenFreigeben();
+  Nachher();
+}
 
 void EditorForm::Laden() {
   if (!DarfVerlorenGehen()) return;

@@ -16,6 +16,9 @@ class EditorForm {
   static bool Event(const GadgetEreignis& ereignis);
   // A mouse press on a length, pitch or beam picture; false for any other gadget.
   static bool BildGedrueckt(Gadget* quelle);
+  // After a menu command in editor mode: the sound it stopped can be started again, and
+  // the bar it cleared from the layout is laid out again.
+  static void NachMenue();
   // A mouse press on the canvas in editor mode.
   static void MausKlick(int x, int y);
 
@@ -31,4 +34,5 @@ class EditorForm {
   static bool Verlassen();
   // Whether the editor is the screen in use.
   static bool Aktiv();
+  static void ResetForTest();
 };

@@ -87,6 +87,7 @@ void TMyApp::OnEvent(const GadgetEreignis* event) {
       // Whatever the command, a running bar falls silent first.
       StopNachspielen();
       Mdi::MenuAction(e.Daten);
+      if (AktModus == kEditor) EditorForm::NachMenue();
       break;
     case EreignisArt::kMausAb:
       ActionMausDown(e);
