@@ -49,10 +49,10 @@ bool MdiGadgets::WerkzeugBereit(int item) {
     case TOOL_VIER:  // the four-bar quiz, through the lesson browser
       return true;
     // Loading and saving are offered only by the bar editor, the drum editor, the score
-    // view and the bar search.
+    // view and the bar search; the bar editor loads and saves bars.
     case TOOL_LOAD:
     case TOOL_SAVE:
-      return true;  // the bar editor loads and saves bars
+      return true;
     case TOOL_DRUMS:  // the drum editor
       return false;
     case TOOL_DRUCK:  // the PDF score

@@ -59,9 +59,9 @@ bool DarfVerlorenGehen() {
   if (!f || !M::Fenster) return true;  // no window, no one to ask
   if (!TaktEditor::IstVoll()) {
     // Only a full bar can be saved: the choice is to discard it or to go on with it.
-    const int antwort =
-        f->Frage(M::Fenster, "{{Create new bars}}", "{{The bar is not complete and cannot be saved. Discard it?}}",
-                 {"{{Discard}}", "{{Cancel}}"});
+    const int antwort = f->Frage(M::Fenster, "{{Create new bars}}",
+                                 "{{The bar is not complete and cannot be saved. Discard it?}}",
+                                 {"{{Discard}}", "{{Cancel}}"});
     return antwort == 0;
   }
   const int antwort = f->Frage(M::Fenster, "{{Create new bars}}", "{{The bar has not been saved. Save it?}}",

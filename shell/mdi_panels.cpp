@@ -7,9 +7,9 @@
 #include "base/api_class.h"
 #include "base/kopiere.h"
 #include "base/localization.h"
+#include "editor/editor_zustand.h"
 #include "shell/editor_form.h"
 #include "shell/mdi.h"
-#include "editor/editor_zustand.h"
 
 namespace {
 

@@ -331,7 +331,8 @@ int QtGadgetFabrik::Frage(Gadget* eltern, const std::string& titel, const std::s
                           const std::vector<std::string>& antworten) {
   QWidget* ueber = WidgetVon(eltern);
   QMessageBox box(QMessageBox::Question, QString::fromStdString(Lokalisiere(titel)),
-                  QString::fromStdString(Lokalisiere(text)), QMessageBox::NoButton, ueber ? ueber->window() : nullptr);
+                  QString::fromStdString(Lokalisiere(text)), QMessageBox::NoButton,
+                  ueber ? ueber->window() : nullptr);
   std::vector<QAbstractButton*> knoepfe;
   for (size_t i = 0; i < antworten.size(); ++i) {
     // The roles only order the buttons as the desktop expects and let Escape cancel.

@@ -259,7 +259,7 @@ TEST_F(EditorTest, MetreSteppersEmptyTheBarAndKeepTheDoubleBarEven) {
 TEST_F(EditorTest, PlayPlaysTheBarBeingBuiltWithItsMetronome) {
   Laenge(2);
   Einfuegen(4);
-  Menue(M::MENU_REDO);  // a menu command stops the sound and clears the layout
+  Menue(M::MENU_REDO);               // a menu command stops the sound and clears the layout
   ASSERT_EQ(PosFeld[24].Belegt, 1);  // the bar is laid out again
   Werkzeug(M::TOOL_PLAY);
   EXPECT_EQ(Wiedergabe, 1);

@@ -15,11 +15,11 @@
 #include "base/language_file.h"
 #include "base/localization.h"
 #include "base/status_line.h"
+#include "editor/editor_zustand.h"
 #include "notation/leinwand.h"
 #include "platform/canvas.h"
 #include "shell/mdi.h"
 #include "shell/mdi_bilder.h"
-#include "editor/editor_zustand.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -393,8 +393,8 @@ TEST_F(MdiFormTest, MenusCarryTheirIdsTextsAndTrailingBlanks) {
                                       "{{Create new bars}}", "{{Create exercise}}"}));
   std::vector<std::string> leiste;
   for (G* m : fabrik.Kinder(M::Fenster, GadgetArt::kMenue)) leiste.push_back(m->Text());
-  EXPECT_EQ(leiste,
-            (std::vector<std::string>{"{{File}}" + b3, "{{Edit}}" + b3, "{{Themes}}" + b3, "{{Options}}" + b3}));
+  EXPECT_EQ(leiste, (std::vector<std::string>{"{{File}}" + b3, "{{Edit}}" + b3, "{{Themes}}" + b3,
+                                              "{{Options}}" + b3}));
   // Undo and redo carry the usual keys.
   EXPECT_EQ(I(M::Menu[M::MENU_UNDO])->Kuerzel, (std::vector<std::string>{"Ctrl+Z"}));
   EXPECT_EQ(I(M::Menu[M::MENU_REDO])->Kuerzel, (std::vector<std::string>{"Ctrl+Shift+Z", "Ctrl+Y"}));
