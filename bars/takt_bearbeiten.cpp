@@ -8,6 +8,7 @@
 #include "bars/modus_flags.h"
 #include "bars/noten_zeile.h"
 #include "bars/save_typ.h"
+#include "bars/takt_puffer_hooks.h"
 
 namespace {
 
@@ -88,8 +89,11 @@ int SaveTyp::WelcheNoteIstNahe(int tick, int y) {
     AuswahlPos = besteNote.Pos;
     AuswahlSystem = besteNote.System;
     AuswahlZeile = beste;
-    // Still to come with the bar editor: Mdi::SetEditorButtons(Note, NotenTyp, Lang,
-    // Bogen, System) of besteNote, so the tool buttons show the selected note.
+    // The editor's controls show the selected note.
+    if (TaktPufferHaken.NoteGewaehlt) {
+      TaktPufferHaken.NoteGewaehlt(besteNote.Note, besteNote.NotenTyp, besteNote.Lang, besteNote.Bogen,
+                                   besteNote.System);
+    }
   } else {
     AuswahlPos = -1;
     AuswahlSystem = -1;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What taking a bar into use sets off in the modules above the bar buffer: the layout of
 // the bar (notation), and in a run forgetting its hits (practice), its sounds (sound) and
-// loading a lesson step's drums (sound). Each module installs its part when the program
-// starts (see its anmeldung.cpp); a hook left empty does nothing, so the bar code alone
-// still reads, checks and times bars.
+// loading a lesson step's drums (sound); and what selecting a note shows (editor). Each
+// module installs its part when the program starts (see its anmeldung.cpp); a hook left
+// empty does nothing, so the bar code alone still reads, checks and times bars.
 #pragma once
 
 #include <string>
@@ -23,6 +23,9 @@ struct TaktPufferHooks {
   void (*KlaengeLeeren)() = nullptr;
   // A lesson step's drum pattern is loaded for playing ("" plays none).
   int (*LektionsDrums)(const std::string& name) = nullptr;
+  // A click selected a note: the editor's controls show its pitch, kind, length, tie and
+  // system.
+  int (*NoteGewaehlt)(int hoehe, int art, int lang, int bogen, int system) = nullptr;
 };
 
 // Constant-initialized, so a module may install its part before any other start-up code.

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/gadget.h"
 
@@ -126,6 +127,15 @@ class GadgetFabrik {
   virtual Gadget* Liste(Gadget* eltern, Platz platz) = 0;
   // An HTML view (reached through AlsHtml).
   virtual Gadget* HtmlAnsicht(Gadget* eltern, Platz platz, int anker = kAnkerStandard) = 0;
+
+  // Key combinations ("Ctrl+Z", "Ctrl+Shift+Z") that choose a menu entry while its window
+  // is active, as long as the entry is enabled.
+  virtual void Tastenkuerzel(Gadget* eintrag, const std::vector<std::string>& kuerzel) = 0;
+  // A question in a small modal window over the window of `eltern`, with one button per
+  // answer (texts as tokens; the first answer is the default, the last one what Escape
+  // chooses). Returns the index of the answer chosen, -1 when closed without one.
+  virtual int Frage(Gadget* eltern, const std::string& titel, const std::string& text,
+                    const std::vector<std::string>& antworten) = 0;
 };
 
 // What a gadget reports: the kinds of the toolkit's event model.

@@ -174,3 +174,16 @@ bool AufgezeichneteHtmlAnsicht::GeheZu(const std::string& pfad) {
   Seiten.push_back(pfad);
   return true;
 }
+
+void HeadlessFabrik::Tastenkuerzel(Gadget* eintrag, const std::vector<std::string>& kuerzel) {
+  if (AufgezeichnetesGadget* g = Info(eintrag)) g->Kuerzel = kuerzel;
+}
+
+int HeadlessFabrik::Frage(Gadget* /*eltern*/, const std::string& titel, const std::string& text,
+                          const std::vector<std::string>& antworten) {
+  Fragen.push_back({titel, text, antworten});
+  if (Antworten.empty()) return -1;
+  const int antwort = Antworten.front();
+  Antworten.pop_front();
+  return antwort;
+}

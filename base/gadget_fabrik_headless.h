@@ -4,6 +4,7 @@
 // the same windows as the program and look at them.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ class AufgezeichnetesGadget : public HeadlessGadget {
   Schrift Font;
   bool HatSchrift = false;
   platform::Canvas* Bild = nullptr;
+  std::vector<std::string> Kuerzel;  // menu entries: their key combinations
 
   // A combo box's text is the text of its selected item, as in the window.
   std::string Text() const override;
@@ -93,6 +95,18 @@ class HeadlessFabrik : public GadgetFabrik {
   Gadget* Unterfenster(Gadget* eltern, const std::string& titel, int innenBreite, int innenHoehe) override;
   Gadget* Liste(Gadget* eltern, Platz platz) override;
   Gadget* HtmlAnsicht(Gadget* eltern, Platz platz, int anker) override;
+  void Tastenkuerzel(Gadget* eintrag, const std::vector<std::string>& kuerzel) override;
+  // Answers with the prepared answers in order, then with -1 (closed unanswered).
+  int Frage(Gadget* eltern, const std::string& titel, const std::string& text,
+            const std::vector<std::string>& antworten) override;
+
+  // A question the program asked, and the answers prepared for the next ones.
+  struct GestellteFrage {
+    std::string titel, text;
+    std::vector<std::string> antworten;
+  };
+  std::vector<GestellteFrage> Fragen;
+  std::deque<int> Antworten;
 
   // The gadget that got the keyboard focus last (nullptr: none yet).
   Gadget* MitFokus() const { return fokus_; }

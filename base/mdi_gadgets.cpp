@@ -49,10 +49,10 @@ bool MdiGadgets::WerkzeugBereit(int item) {
     case TOOL_VIER:  // the four-bar quiz, through the lesson browser
       return true;
     // Loading and saving are offered only by the bar editor, the drum editor, the score
-    // view and the bar search.
+    // view and the bar search; the bar editor loads and saves bars.
     case TOOL_LOAD:
     case TOOL_SAVE:
-      return false;
+      return true;
     case TOOL_DRUMS:  // the drum editor
       return false;
     case TOOL_DRUCK:  // the PDF score
@@ -92,13 +92,17 @@ bool MdiGadgets::MenuBereit(int id) {
     case MENU_MIKRO:  // the audio input
       return true;
     case MENU_SAVE:  // saving: the bar editor, the drum editor, the score and the bar search
-      return false;
+      return true;
     case MENU_PDF:  // the PDF score
       return false;
     case MENU_DRUM:  // the drum editor
       return false;
     case MENU_EDIT:  // the bar editor
-      return false;
+      return true;
+    case MENU_BEARBEITEN:  // undo and redo, offered by a screen with a history
+    case MENU_UNDO:
+    case MENU_REDO:
+      return true;
     case MENU_LESSON:  // the bar search
     case MENU_SUB_7:   // its lesson of preselected bars
       return false;

@@ -40,6 +40,10 @@ class MdiGadgets {
   static constexpr int MENU_SUB_5 = 35;
   static constexpr int MENU_SUB_6 = 36;
   static constexpr int MENU_SUB_7 = 37;
+  // The Edit menu and its undo and redo (of the screens that keep a history).
+  static constexpr int MENU_BEARBEITEN = 40;
+  static constexpr int MENU_UNDO = 41;
+  static constexpr int MENU_REDO = 42;
 
   // Toolbar items, by their place in the icon strip.
   static constexpr int TOOL_EXIT = 0;

@@ -11,6 +11,7 @@
 #include "notation/leinwand.h"
 #include "notation/notation_hooks.h"
 #include "notation/pos_typ.h"
+#include "notation/takt_rahmen.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void Notenlinien(platform::Canvas& c, int laenge) {
   c.SetColor(1, 1, 1);
   const int breite = PosTyp::GetXPos(laenge) - RandLinks;
   const double x = PosTyp::GetXPos(0) - 12 * m;
-  for (int s = 0; s <= (ZweiSysteme == 1 ? 1 : 0); ++s) {
+  for (int s = 0; s < GezeigteSysteme(); ++s) {
     for (int i = 0; i < 5; ++i) {
       c.DrawRect(x, RandOben + SystemOben + 2 * i * m + s * SystemAbstand * m, breite, 1);
     }

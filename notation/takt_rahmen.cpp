@@ -27,12 +27,12 @@ void Taktstriche(float x0, float xe, int oben, int laenge) {
   const float m = Massstab;
   const int links = GanzZahl(x0 - 12 * m);
   Element(links, oben, Art::Taktstrich);
-  if (ZweiSysteme == 1) Element(GanzZahl(static_cast<float>(links) - 2 * m), oben, Art::Klammer);
+  if (GezeigteSysteme() == 2) Element(GanzZahl(static_cast<float>(links) - 2 * m), oben, Art::Klammer);
   // The bar always ends with a repeat sign: it is played in a loop.
   const int x1 = GanzZahl(xe + 3 * m);
   Element(x1, oben, Art::Taktstrich);
   Element(GanzZahl(static_cast<float>(x1) + m / 2), oben, Art::DickerStrich);
-  for (int s = 0; s <= (ZweiSysteme == 1 ? 1 : 0); ++s) {
+  for (int s = 0; s < GezeigteSysteme(); ++s) {
     Element(GanzZahl(static_cast<float>(x1) - 2 * m),
             GanzZahl(static_cast<float>(oben) + static_cast<float>(SystemAbstand * s) * m),
             Art::Wiederholung);
@@ -45,7 +45,7 @@ void Taktstriche(float x0, float xe, int oben, int laenge) {
 void SchluesselUndMetrum(float x0, int oben) {
   const float m = Massstab;
   const int zaehler = Doppeltakt == 1 ? MetrumZaehler / 2 : MetrumZaehler;
-  for (int s = 0; s <= (ZweiSysteme == 1 ? 1 : 0); ++s) {
+  for (int s = 0; s < GezeigteSysteme(); ++s) {
     const float ys = static_cast<float>(s * SystemAbstand) * m + static_cast<float>(oben);
     const int schluesselX = GanzZahl(x0 - 9 * m);
     const int schluesselY = GanzZahl(ys + 6 * m);
@@ -62,6 +62,11 @@ void SchluesselUndMetrum(float x0, int oben) {
 }
 
 }  // namespace
+
+int GezeigteSysteme() {
+  constexpr int kBarEditor = 1;  // AktModus of the bar editor
+  return ZweiSysteme == 1 || AktModus == kBarEditor ? 2 : 1;
+}
 
 void FuegeTaktRahmenHinzu() {
   const int laenge = FeldTaktLaenge();

@@ -8,14 +8,6 @@
 
 #include "notation/leinwand.h"
 #include "platform/canvas.h"
-#include "shell/mdi_editor_wahl.h"
-
-int AktLaenge = 0;
-int AktHoehe = 2;
-int AktPause = 0;
-int AktTyp = 0;
-int AktBalken = 2;
-int AktBogen = 0;
 
 namespace {
 std::unique_ptr<platform::Canvas> leinwandBild;

@@ -42,6 +42,11 @@ class Mdi : public MdiGadgets {
   static void MenuAction(int number);
   // A gadget action of the main window: toolbar items, sliders, combo boxes, buttons.
   static int Event(const GadgetEreignis& ereignis);
+  // Edit > Undo and Edit > Redo by mode, and their entries enabled as the mode's history
+  // allows (disabled in modes without one).
+  static void Rueckgaengig();
+  static void Wiederholen();
+  static void RueckgaengigMenus();
   // Loading and saving by mode (File > Open, File > Save as, and their toolbar items).
   static void AllLoadingActions();
   static void AllSavingActions();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Mdi::Event: the gadget actions of the main window, by their source: the toolbar, the
 // sliders, the combo boxes and buttons of the panels.
+#include "bars/modus_flags.h"
 #include "practice/lauf_werkzeuge.h"
+#include "shell/editor_form.h"
 #include "shell/lektionen_browser.h"
 #include "shell/mdi.h"
 #include "shell/parameter.h"
@@ -47,6 +49,7 @@ void WerkzeugAktion(int item) {
 int Mdi::Event(const GadgetEreignis& ereignis) {
   Gadget* quelle = ereignis.Quelle;
   if (!quelle) return 0;
+  if (AktModus == 1 && EditorForm::Event(ereignis)) return 0;  // the bar editor's own gadgets
   if (quelle == ToolBar) {
     WerkzeugAktion(ereignis.Daten);
     return 0;

@@ -80,6 +80,13 @@ void Mdi::BaueMenus(GadgetFabrik& f) {
   f.MenueTrenner(datei);
   eintrag(datei, "{{Exit}}", MENU_EXIT);
 
+  // Undo and redo of the screens that keep a history (the bar editor), with the usual keys.
+  Gadget* bearbeiten = Menu[MENU_BEARBEITEN] = f.Menue(Fenster, "{{Edit}}" + Blanks(3));
+  eintrag(bearbeiten, "{{Undo}}", MENU_UNDO);
+  f.Tastenkuerzel(Menu[MENU_UNDO], {"Ctrl+Z"});
+  eintrag(bearbeiten, "{{Redo}}", MENU_REDO);
+  f.Tastenkuerzel(Menu[MENU_REDO], {"Ctrl+Shift+Z", "Ctrl+Y"});
+
   Gadget* themen = Menu[MENU_START] = f.Menue(Fenster, "{{Themes}}" + Blanks(3));
   eintrag(themen, "{{Practice rhythm}}", MENU_PLAY);
   eintrag(themen, "{{Hear rhythms}}" + Blanks(16), MENU_VIER);

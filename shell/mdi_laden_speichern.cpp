@@ -3,6 +3,7 @@
 // and disk) do in each mode.
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
+#include "shell/editor_form.h"
 #include "shell/mdi.h"
 #include "sound/drums.h"
 #include "sound/nachspielen.h"
@@ -26,7 +27,9 @@ void Mdi::AllLoadingActions() {
       Angehalten();
       DrumPatternOeffnen();
       break;
-    case kEditor:    // loading a bar into the editor comes with the bar editor,
+    case kEditor:
+      EditorForm::Laden();
+      break;
     case kPartitur:  // a lesson for the score with the PDF score,
     case kSuche:     // and a lesson to assemble with the bar search
       break;
@@ -48,6 +51,8 @@ void Mdi::AllSavingActions() {
       StartNachspielen(0, -1, -1);
       if (AktModus == kDrumEditor) {
         DrumPatternSpeichern();
+      } else if (AktModus == kEditor) {
+        EditorForm::Speichern();
       } else {
         SaveTyp::SaveTaktKlarText();
       }

@@ -6,6 +6,7 @@
 #include "bars/modus_flags.h"
 #include "base/api_class.h"
 #include "base/datei_auswahl.h"
+#include "shell/editor_form.h"
 #include "shell/info_fenster_form.h"
 #include "shell/lektionen_browser.h"
 #include "shell/mdi.h"
@@ -77,6 +78,7 @@ void Mdi::MenuAction(int number) {
       StartAls(7, 1);
       break;
     case MENU_EXIT:
+      if (!EditorForm::Verlassen()) break;  // an unsaved bar: the user cancelled
       MIDI::Close();
       ProzessBeenden();
       break;
@@ -109,6 +111,12 @@ void Mdi::MenuAction(int number) {
       break;
     case MENU_MIKRO:
       MikroUmschalten();
+      break;
+    case MENU_UNDO:
+      Rueckgaengig();
+      break;
+    case MENU_REDO:
+      Wiederholen();
       break;
     default:
       break;

@@ -7,8 +7,9 @@
 #include "base/api_class.h"
 #include "base/kopiere.h"
 #include "base/localization.h"
+#include "editor/editor_zustand.h"
+#include "shell/editor_form.h"
 #include "shell/mdi.h"
-#include "shell/mdi_editor_wahl.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ void Mdi::BaueEditPanel(GadgetFabrik& f) {
   }
   Faerbe(Button[BUT_LANG], kGewaehlt);
   AktLaenge = 0;
+  EditorLang = 96;
 
   // C, D, E, F, G, A, random, rest.
   Gadget* hoehen = gruppe(PAN_HOEHE, {2, 105, 400, 50});
@@ -154,6 +156,7 @@ void Mdi::BaueEditPanel(GadgetFabrik& f) {
   AktBalken = 2;
 
   BaueEditSonst(f);
+  EditorForm::Anmelden();
 }
 
 void Mdi::BaueEditSonst(GadgetFabrik& f) {
@@ -168,6 +171,7 @@ void Mdi::BaueEditSonst(GadgetFabrik& f) {
   Button[BUT_SYSTEM_1]->SetPressed(true);
   Button[BUT_SYSTEM_2] = f.Knopf(systeme, KnopfArt::kRadio, "{{in stave 2}}", {5, 49, 60, 44});
   Button[BUT_SYSTEM_2]->SetPicture(19);
+  AktSystem = 0;
   AktBogen = 0;
 
   Button[BUT_SONST + 1] = f.Knopf(sonst, KnopfArt::kDruck, "{{Insert}}", {15, 5, 145, 48});

@@ -224,7 +224,10 @@ std::vector<int> UebungsWerkzeuge() {
 std::vector<int> QuizWerkzeuge() { return {M::TOOL_EXIT, M::TOOL_METRO, M::TOOL_DRUM}; }
 
 int Mdi::StartAls(int modus, int frage) {
+  if (ModusHooks.EditorVerlassen && !ModusHooks.EditorVerlassen()) return 0;
   DisableAllTools();
+  // Undo and redo belong to the screen being left; a mode with a history offers them again.
+  SwitchSomeMenus({MENU_UNDO, MENU_REDO}, {});
   switch (modus) {
     case 0:
       Justierlauf();

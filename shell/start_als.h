@@ -18,6 +18,9 @@ struct StartAlsHooks {
   std::function<void()> EditorStart;
   // End of a run: the editor forgets that the second system was used.
   std::function<void()> EditorVergessen;
+  // Before any mode switch while the bar editor is in use: false keeps the editor (the
+  // user cancelled the question about an unsaved bar).
+  std::function<bool()> EditorVerlassen;
   // Score view: the chosen lesson becomes the score's, and its preview is made.
   std::function<void(const std::string& lektion)> PartiturLaden;
   // Drum editor: the grid preset, tempo 120, the timing, the editor's volumes, the first

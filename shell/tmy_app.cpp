@@ -14,6 +14,7 @@
 #include "practice/lauf_flags.h"
 #include "practice/quiz.h"
 #include "practice/tipp_eingabe.h"
+#include "shell/editor_form.h"
 #include "shell/info_fenster_form.h"
 #include "shell/layout_anpassen.h"
 #include "shell/lektionen_browser.h"
@@ -28,11 +29,12 @@ int MausY = 0;
 
 namespace {
 
-constexpr int kUebung = 4, kQuiz = 5, kPartitur = 7, kDrumEditor = 10, kSuche = 11;
+constexpr int kEditor = 1, kUebung = 4, kQuiz = 5, kPartitur = 7, kDrumEditor = 10, kSuche = 11;
 
 std::function<Gadget*()> aktivesFensterHook;
 std::function<void()> endeHook;
 bool endet = false;
+bool schliessenAbgelehnt = false;
 
 bool Sichtbar(Gadget* fenster) { return fenster && fenster->Visible(); }
 
@@ -86,6 +88,7 @@ void TMyApp::OnEvent(const GadgetEreignis* event) {
       // Whatever the command, a running bar falls silent first.
       StopNachspielen();
       Mdi::MenuAction(e.Daten);
+      if (AktModus == kEditor) EditorForm::NachMenue();
       break;
     case EreignisArt::kMausAb:
       ActionMausDown(e);
@@ -131,6 +134,11 @@ void TMyApp::CloseApp(const GadgetEreignis& event) {
   Gadget* quelle = event.Quelle;
   if (!quelle) return;
   if (quelle == Mdi::Fenster) {
+    // An unsaved bar in the editor: the user may cancel, and the window stays open.
+    if (!EditorForm::Verlassen()) {
+      schliessenAbgelehnt = true;
+      return;
+    }
     ProgrammEnde();
     return;
   }
@@ -169,13 +177,13 @@ void TMyApp::ActionMausDown(const GadgetEreignis& event) {
     // A press without a move before it (a touch) still counts where it happened.
     MausX = event.X;
     MausY = event.Y;
-    // The bar editor, the drum grid and the search strips take their clicks once they
-    // exist; the quiz is the only mode with canvas clicks so far.
+    // The drum grid and the search strips take their clicks once they exist.
     if (AktModus == kQuiz) QuizKlick(MausX, MausY);
+    if (AktModus == kEditor) EditorForm::MausKlick(MausX, MausY);
     return;
   }
-  // The picture buttons of the editor and the search pictures come with the bar editor
-  // and the bar search.
+  // The picture buttons of the editor; the search pictures come with the bar search.
+  EditorForm::BildGedrueckt(event.Quelle);
 }
 
 // --- windows and the end
@@ -217,3 +225,9 @@ void SetzeProgrammEndeHook(std::function<void()> hook) {
 }
 
 bool ProgrammEndet() { return endet; }
+
+bool SchliessenAbgelehnt() {
+  const bool abgelehnt = schliessenAbgelehnt;
+  schliessenAbgelehnt = false;
+  return abgelehnt;
+}

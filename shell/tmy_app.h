@@ -53,5 +53,8 @@ void ProgrammEnde();
 void SetzeProgrammEndeHook(std::function<void()> hook);
 // Whether the program is ending (ProgrammEnde or the menu's exit ran).
 bool ProgrammEndet();
+// Whether the last close of the main window was refused (the user chose to keep an
+// unsaved bar); asking clears it.
+bool SchliessenAbgelehnt();
 // Ends the process through the hook without the other steps (the menu's exit).
 void ProzessBeenden();

@@ -17,6 +17,7 @@
 #include "base/gadget_fabrik.h"
 #include "notation/geometrie.h"
 #include "shell/mdi.h"
+#include "shell/tmy_app.h"
 
 ClientFlaeche::ClientFlaeche(QSize start) : start_(start), gelegt_(start) {}
 
@@ -86,6 +87,10 @@ void HauptFenster::showEvent(QShowEvent* event) {
 
 void HauptFenster::closeEvent(QCloseEvent* event) {
   MeldeEreignis({EreignisArt::kFensterZu, gadget_, 0, 0, 0});
+  if (SchliessenAbgelehnt()) {
+    event->ignore();
+    return;
+  }
   event->accept();
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include <QSlider>
 #include <QToolBar>
 
+#include "base/localization.h"
 #include "platform/png_image.h"
 #include "ui/haupt_fenster.h"
 #include "ui/html/html_view.h"
@@ -342,4 +344,35 @@ Gadget* QtGadgetFabrik::HtmlAnsicht(Gadget* eltern, Platz platz, int anker) {
 
 void QtGadgetFabrik::Relokalisiere() {
   for (const auto& gadget : gadgets_) gadget->Relokalisiere();
+}
+
+void QtGadgetFabrik::Tastenkuerzel(Gadget* eintrag, const std::vector<std::string>& kuerzel) {
+  auto* g = dynamic_cast<QtAktionGadget*>(eintrag);
+  if (!g || !g->Aktion()) return;
+  QList<QKeySequence> folgen;
+  for (const std::string& k : kuerzel) folgen.append(QKeySequence::fromString(QString::fromStdString(k)));
+  g->Aktion()->setShortcuts(folgen);
+  g->Aktion()->setShortcutContext(Qt::WindowShortcut);
+}
+
+int QtGadgetFabrik::Frage(Gadget* eltern, const std::string& titel, const std::string& text,
+                          const std::vector<std::string>& antworten) {
+  QWidget* ueber = WidgetVon(eltern);
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(Lokalisiere(titel)),
+                  QString::fromStdString(Lokalisiere(text)), QMessageBox::NoButton,
+                  ueber ? ueber->window() : nullptr);
+  std::vector<QAbstractButton*> knoepfe;
+  for (size_t i = 0; i < antworten.size(); ++i) {
+    // The roles only order the buttons as the desktop expects and let Escape cancel.
+    QMessageBox::ButtonRole rolle = QMessageBox::DestructiveRole;
+    if (i == 0) rolle = QMessageBox::AcceptRole;
+    if (i + 1 == antworten.size() && i > 0) rolle = QMessageBox::RejectRole;
+    knoepfe.push_back(box.addButton(QString::fromStdString(Lokalisiere(antworten[i])), rolle));
+  }
+  if (!knoepfe.empty()) box.setDefaultButton(static_cast<QPushButton*>(knoepfe.front()));
+  box.exec();
+  for (size_t i = 0; i < knoepfe.size(); ++i) {
+    if (box.clickedButton() == knoepfe[i]) return static_cast<int>(i);
+  }
+  return -1;
 }

@@ -44,6 +44,9 @@ class QtGadgetFabrik : public GadgetFabrik {
   Gadget* Unterfenster(Gadget* eltern, const std::string& titel, int innenBreite, int innenHoehe) override;
   Gadget* Liste(Gadget* eltern, Platz platz) override;
   Gadget* HtmlAnsicht(Gadget* eltern, Platz platz, int anker) override;
+  void Tastenkuerzel(Gadget* eintrag, const std::vector<std::string>& kuerzel) override;
+  int Frage(Gadget* eltern, const std::string& titel, const std::string& text,
+            const std::vector<std::string>& antworten) override;
 
   // Shows every text again in the active language (after a change of AktSprache).
   void Relokalisiere();

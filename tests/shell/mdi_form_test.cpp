@@ -15,11 +15,11 @@
 #include "base/language_file.h"
 #include "base/localization.h"
 #include "base/status_line.h"
+#include "editor/editor_zustand.h"
 #include "notation/leinwand.h"
 #include "platform/canvas.h"
 #include "shell/mdi.h"
 #include "shell/mdi_bilder.h"
-#include "shell/mdi_editor_wahl.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -347,6 +347,9 @@ TEST_F(MdiFormTest, MenusCarryTheirIdsTextsAndTrailingBlanks) {
       {M::MENU_CLOSE, M::MENU_FILE, "{{Close}}", false},
       {M::MENU_PDF, M::MENU_FILE, "{{Export Exercise as PDF}}", false},
       {M::MENU_EXIT, M::MENU_FILE, "{{Exit}}", false},
+      {M::MENU_BEARBEITEN, 0, "{{Edit}}" + b3, true},
+      {M::MENU_UNDO, M::MENU_BEARBEITEN, "{{Undo}}", false},
+      {M::MENU_REDO, M::MENU_BEARBEITEN, "{{Redo}}", false},
       {M::MENU_START, 0, "{{Themes}}" + b3, true},
       {M::MENU_PLAY, M::MENU_START, "{{Practice rhythm}}", false},
       {M::MENU_VIER, M::MENU_START, "{{Hear rhythms}}" + b16, false},
@@ -390,7 +393,11 @@ TEST_F(MdiFormTest, MenusCarryTheirIdsTextsAndTrailingBlanks) {
                                       "{{Create new bars}}", "{{Create exercise}}"}));
   std::vector<std::string> leiste;
   for (G* m : fabrik.Kinder(M::Fenster, GadgetArt::kMenue)) leiste.push_back(m->Text());
-  EXPECT_EQ(leiste, (std::vector<std::string>{"{{File}}" + b3, "{{Themes}}" + b3, "{{Options}}" + b3}));
+  EXPECT_EQ(leiste, (std::vector<std::string>{"{{File}}" + b3, "{{Edit}}" + b3, "{{Themes}}" + b3,
+                                              "{{Options}}" + b3}));
+  // Undo and redo carry the usual keys.
+  EXPECT_EQ(I(M::Menu[M::MENU_UNDO])->Kuerzel, (std::vector<std::string>{"Ctrl+Z"}));
+  EXPECT_EQ(I(M::Menu[M::MENU_REDO])->Kuerzel, (std::vector<std::string>{"Ctrl+Shift+Z", "Ctrl+Y"}));
 }
 
 TEST_F(MdiFormTest, ToolbarHasTwentyIconsWithTheirTips) {
@@ -445,7 +452,9 @@ TEST_F(MdiFormTest, IdleWindowOffersOnlyCommandsWhoseModesWork) {
   for (int id = 0; id < 50; ++id) {
     G* g = HeadlessFabrik::Info(M::Menu[id]);
     if (!g) continue;
-    const bool an = M::MenuBereit(id) && id != M::MENU_SAVE && id != M::MENU_CLOSE;
+    // Undo and redo only in a mode with a history.
+    const bool an = M::MenuBereit(id) && id != M::MENU_SAVE && id != M::MENU_CLOSE && id != M::MENU_UNDO &&
+                    id != M::MENU_REDO;
     EXPECT_EQ(g->Enabled(), an) << id;
   }
   EXPECT_FALSE(M::Menu[M::MENU_LESSON]->Enabled());

@@ -93,7 +93,8 @@ TEST_F(MainWindowTest, BuildsWithTitleMenusToolbarAndClientSize) {
   EXPECT_EQ(haupt->windowTitle().toStdString(), "Tappwerk (Version 4.3.10)");
   EXPECT_EQ(haupt->Innen()->size(), QSize(990, 440));
 
-  EXPECT_EQ(MenueTexte(haupt->menuBar()), (std::vector<std::string>{"File   ", "Themes   ", "Options   "}));
+  EXPECT_EQ(MenueTexte(haupt->menuBar()),
+            (std::vector<std::string>{"File   ", "Edit   ", "Themes   ", "Options   "}));
   auto* datei = qobject_cast<QMenu*>(W(Mdi::Menu[Mdi::MENU_FILE]));
   ASSERT_NE(datei, nullptr);
   EXPECT_EQ(datei->actions().size(), 11);  // seven entries and the sub-menu, four separators
@@ -132,7 +133,8 @@ TEST_F(MainWindowTest, TextsAreGermanWithGermanActiveAndFollowAChangeOfLanguage)
     MainWindow fenster;
     HauptFenster* haupt = fenster.Fenster();
     EXPECT_EQ(MenueTexte(haupt->menuBar()),
-              (std::vector<std::string>{"Datei   ", "Themen   ", "Optionen   "}));
+              (std::vector<std::string>{"Datei   ", "Bearbeiten   ", "Themen   ", "Optionen   "}));
+    EXPECT_EQ(Mdi::Menu[Mdi::MENU_UNDO]->Text(), "Rückgängig");
     EXPECT_EQ(Mdi::Menu[Mdi::MENU_OPEN]->Text(), "Öffnen" + std::string(19, ' '));
     EXPECT_EQ(Mdi::Menu[Mdi::MENU_ABOUT]->Text(), "Info über Tappwerk");
     EXPECT_EQ(haupt->findChildren<QToolBar*>()[0]->actions()[0]->toolTip().toStdString(), "Schließen");

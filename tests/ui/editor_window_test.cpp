@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bar editor in the real window on the offscreen platform: its pictures and buttons
+// clicked, a note selected on the canvas and changed, undo and redo by their menu entries
+// and keys, and the question that keeps an unsaved bar when the window is closed.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bars/modus_flags.h"
+#include "bars/noten_zeile.h"
+#include "bars/save_typ.h"
+#include "base/datei_auswahl.h"
+#include "base/ini_class.h"
+#include "base/localization.h"
+#include "notation/bild_element.h"
+#include "notation/geometrie.h"
+#include "practice/lauf_flags.h"
+#include "practice/schuss_typ.h"
+#include "shell/editor_form.h"
+#include "shell/mdi.h"
+#include "shell/startup.h"
+#include "sound/sound_typ.h"
+#include "support/fake_clock.h"
+#include "support/fake_file_dialog.h"
+#include "support/temp_home.h"
+#include "ui/haupt_fenster.h"
+#include "ui/main_window.h"
+#include "ui/qt_fabrik.h"
+#include "ui/qt_gadget.h"
+
+namespace {
+
+using M = Mdi;
+
+void EnsureApp() {
+  static int argc = 1;
+  static char name[] = "test_ui";
+  static char* argv[] = {name, nullptr};
+  if (!QApplication::instance()) new QApplication(argc, argv);
+}
+
+bool Warte(const std::function<bool()>& bedingung, int ms = 3000) {
+  QElapsedTimer uhr;
+  uhr.start();
+  while (!bedingung()) {
+    if (uhr.elapsed() > ms) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+QWidget* W(Gadget* gadget) { return QtGadgetFabrik::WidgetVon(gadget); }
+QAction* A(Gadget* gadget) { return static_cast<QtAktionGadget*>(gadget)->Aktion(); }
+
+void Druecke(QWidget* widget, QPoint wo) {
+  QMouseEvent ab(QEvent::MouseButtonPress, QPointF(wo), QPointF(widget->mapToGlobal(wo)), Qt::LeftButton,
+                 Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &ab);
+  QMouseEvent auf(QEvent::MouseButtonRelease, QPointF(wo), QPointF(widget->mapToGlobal(wo)), Qt::LeftButton,
+                  Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &auf);
+  QApplication::processEvents();
+}
+
+void Bild(int button) {
+  QWidget* w = W(M::Button[button]);
+  Druecke(w, w->rect().center());
+}
+
+void Klicke(int button) {
+  static_cast<QAbstractButton*>(W(M::Button[button]))->click();
+  QApplication::processEvents();
+}
+
+std::vector<int> Laengen() {
+  std::vector<int> laengen;
+  for (int i = 4; i < ZeilenAnzahl; ++i) {
+    NoteTyp n;
+    if (LiesNotenZeile(TaktZeilen[i], n)) laengen.push_back(n.Lang);
+  }
+  return laengen;
+}
+
+// Answers the question that the next modal box asks with the button of that text.
+void Antworte(const QString& knopf) {
+  QTimer::singleShot(50, [knopf] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    for (QAbstractButton* b : box->buttons()) {
+      if (b->text() == knopf) {
+        b->click();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << knopf.toStdString();
+    box->reject();
+  });
+}
+
+class EditorWindowTest : public TempHome {
+ protected:
+  void SetUp() override {
+    TempHome::SetUp();
+    EnsureApp();
+    LocalizationResetForTest();
+    SetzeUhr(&uhr_);
+    SetzeZufall(&zufall_);
+    StartResetForTest();
+    AktModus = UebungLaeuft = Justiermodus = 0;
+    PanelHoehe = 0;
+    const int start = StarteProgramm();
+    ASSERT_NE(start, 0);
+    AktSprache = 0;  // the English texts
+    AktDatei.clear();
+    EditorForm::ResetForTest();
+    fenster_ = std::make_unique<MainWindow>();
+    fenster_->Verbinde();
+    fenster_->Zeige();
+    dialog_ = std::make_unique<FakeFileDialog>();
+    haupt_ = fenster_->Fenster();
+    ASSERT_TRUE(Warte([&] { return haupt_->Innen()->width() == 1020; }));
+  }
+
+  void TearDown() override {
+    EditorForm::ResetForTest();
+    dialog_.reset();
+    fenster_.reset();
+    SoundListe.clear();
+    AktModus = UebungLaeuft = Justiermodus = TaktAnzeigen = MidiEmpfang = 0;
+    AutoStartZeit = 0;
+    SchussResetForTest();
+    SetzeZufall(nullptr);
+    SetzeUhr(nullptr);
+    StartResetForTest();
+    LocalizationResetForTest();
+    TempHome::TearDown();
+  }
+
+  FakeClock uhr_;
+  FakeRandom zufall_;
+  std::unique_ptr<MainWindow> fenster_;
+  std::unique_ptr<FakeFileDialog> dialog_;
+  HauptFenster* haupt_ = nullptr;
+};
+
+TEST_F(EditorWindowTest, ABarIsBuiltSelectedChangedUndoneAndKeptWhenTheWindowCloses) {
+  A(M::Menu[M::MENU_EDIT])->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(AktModus, 1);
+  ASSERT_TRUE(W(M::Panel[M::PAN_EDIT])->isVisible());
+  QAction* speichern = A(M::Menu[M::MENU_SAVE]);
+  EXPECT_FALSE(speichern->isEnabled());
+
+  Bild(M::BUT_LANG + 2);  // quarter
+  for (int i = 0; i < 4; ++i) Klicke(M::BUT_SONST + 1);
+  EXPECT_EQ(Laengen(), (std::vector<int>{24, 24, 24, 24}));
+  EXPECT_TRUE(speichern->isEnabled());
+
+  // The second note, clicked on the canvas, becomes an eighth.
+  int x = -1;
+  for (const BildElement& e : BildListe) {
+    if (e.OriginalPos == 24) x = static_cast<int>(e.X);
+  }
+  ASSERT_GE(x, 0);
+  Druecke(W(M::Leinwand), QPoint(x, static_cast<int>(10 * Massstab)));
+  ASSERT_EQ(AuswahlPos, 24);
+  Bild(M::BUT_LANG + 3);
+  EXPECT_EQ(Laengen(), (std::vector<int>{24, 12, 24, 24}));
+  EXPECT_FALSE(speichern->isEnabled());
+
+  QAction* rueck = A(M::Menu[M::MENU_UNDO]);
+  QAction* vor = A(M::Menu[M::MENU_REDO]);
+  EXPECT_EQ(rueck->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Z")}));
+  EXPECT_EQ(vor->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+  ASSERT_TRUE(rueck->isEnabled());
+  rueck->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(Laengen(), (std::vector<int>{24, 24, 24, 24}));
+  EXPECT_TRUE(speichern->isEnabled());
+  ASSERT_TRUE(vor->isEnabled());
+  vor->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(Laengen(), (std::vector<int>{24, 12, 24, 24}));
+
+  // Closing the window asks; "Cancel" keeps the window and the bar.
+  Antworte("Cancel");
+  EXPECT_FALSE(haupt_->close());
+  QApplication::processEvents();
+  EXPECT_TRUE(haupt_->isVisible());
+  EXPECT_EQ(AktModus, 1);
+  EXPECT_EQ(Laengen(), (std::vector<int>{24, 12, 24, 24}));
+
+  // Leaving the editor: "Discard" lets it go.
+  Antworte("Discard");
+  A(M::Menu[M::MENU_CLOSE])->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(AktModus, 0);
+  EXPECT_FALSE(rueck->isEnabled());
+}
+
+}  // namespace
