@@ -52,11 +52,11 @@ bool MdiGadgets::WerkzeugBereit(int item) {
     // view and the bar search.
     case TOOL_LOAD:
     case TOOL_SAVE:
-      return false;
+      return true;
     case TOOL_DRUMS:  // the drum editor
       return false;
     case TOOL_DRUCK:  // the PDF score
-      return false;
+      return true;
     case TOOL_PARA:  // the settings dialog
       return false;
     default:
@@ -92,9 +92,9 @@ bool MdiGadgets::MenuBereit(int id) {
     case MENU_MIKRO:  // the audio input
       return true;
     case MENU_SAVE:  // saving: the bar editor, the drum editor, the score and the bar search
-      return false;
+      return true;
     case MENU_PDF:  // the PDF score
-      return false;
+      return true;
     case MENU_DRUM:  // the drum editor
       return false;
     case MENU_EDIT:  // the bar editor

@@ -20,6 +20,7 @@
 #include "practice/modus_wechsel.h"
 #include "practice/schuss_typ.h"
 #include "practice/tempo_regler.h"
+#include "score/pdf_export.h"
 #include "shell/mdi.h"
 #include "sound/drums.h"
 #include "sound/metronom_einstellungen.h"
@@ -224,6 +225,8 @@ std::vector<int> UebungsWerkzeuge() {
 std::vector<int> QuizWerkzeuge() { return {M::TOOL_EXIT, M::TOOL_METRO, M::TOOL_DRUM}; }
 
 int Mdi::StartAls(int modus, int frage) {
+  // The score's export lays out bar after bar; no other mode may find its bar replaced.
+  if (AktModus == kPartitur && modus != kPartitur) PdfExportAbbrechen();
   DisableAllTools();
   switch (modus) {
     case 0:
