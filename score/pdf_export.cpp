@@ -168,8 +168,10 @@ int KopierePdf() {
   geschrieben = true;
   std::string text = ErsetzePlatzhalter("{{PDF saved as '[*]'}}", ziel);
   if (!fehlend.empty()) text += " " + ErsetzePlatzhalter("{{Bars left out: [*]}}", FehlendText());
+  // The file is there either way; the user is told when no program could show it.
+  SystemViewer* viewer = AktuellerSystemViewer();
+  if (viewer && !viewer->Oeffne(ziel)) text += " " + Lokalisiere("{{No program was found to show it}}");
   Melde(text);
-  if (SystemViewer* viewer = AktuellerSystemViewer()) viewer->Oeffne(ziel);
   return 1;
 }
 
