@@ -63,6 +63,7 @@ int PDF_TYP::CreatePDF(const std::string& datei, float scale, int preview) {
   if (preview == 1) return CreateFirstPreview(scale);
   PdfVorschauModus = 0;
   PdfMassstab = scale;
+  vorschauVoll = false;
   fehler.clear();
   WorkAroundListe.clear();
   flaeche = cairo_pdf_surface_create(datei.c_str(), kA4Breite, kA4Hoehe);
@@ -145,7 +146,7 @@ void PDF_TYP::Verwerfen() {
 int PDF_TYP::Offen() { return PdfKontext ? 1 : 0; }
 
 int PDF_TYP::VorschauVoll() {
-  return vorschauVoll || (PdfVorschauModus == 1 && PdfSeite >= kPdfVorschauSeiten) ? 1 : 0;
+  return PdfVorschauModus == 1 && (vorschauVoll || PdfSeite >= kPdfVorschauSeiten) ? 1 : 0;
 }
 
 std::string PDF_TYP::FehlerText() { return fehler; }

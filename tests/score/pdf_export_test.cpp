@@ -154,6 +154,17 @@ TEST_F(ScoreTest, APreviewKeepsItsFirstNinePagesAndSaysSo) {
   EXPECT_NE(StatusText().find("first nine pages"), std::string::npos) << StatusText();
 }
 
+TEST_F(ScoreTest, APdfAfterAFullPreviewHasAllItsPages) {
+  const std::string lektion = ViertelLektion("Lang.LSN", 30);
+  ASSERT_EQ(ZeigeAlleTakteAlsPdf(lektion, 1), 1);
+  PdfExportZuEnde();
+  const std::string ziel = root_ + "/Lang.pdf";
+  ASSERT_EQ(PdfExportStarten(lektion, 0, ziel), 1);
+  PdfExportZuEnde();
+  ASSERT_TRUE(PdfGeschrieben());
+  EXPECT_EQ(Seiten(ziel), 15);
+}
+
 TEST_F(ScoreTest, OnlyLessonsAreExported) {
   const std::string takt = TaktePfad + Viertel("Einzeln.tkt");
   EXPECT_EQ(ZeigeAlleTakteAlsPdf(takt, 1), 0);

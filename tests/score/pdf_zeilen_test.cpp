@@ -147,6 +147,24 @@ TEST_F(ZeilenTest, TextsWaitForTheEndOfTheirPageAndAreBlack) {
   EXPECT_GT(schwarz, 10);
 }
 
+TEST_F(ZeilenTest, ASmallTextSitsOnItsOwnBaselineAsOnScreen) {
+  // The clef's "8" (scale 0.4): a fixed baseline 24 below its place would put it onto the
+  // staff; at 24 x 0.4 it sits where the window shows it.
+  ASSERT_EQ(PDF_TYP::CreatePDF("", 0.5f, 1), 1);
+  PDF_TYP::NotenZeilen(-1, -1, ende_, 1);
+  PDF_TYP::Male(300, 500, 1105, 0.4f, 11, "8", 0);  // page (190, 335): baseline at 344.6
+  ASSERT_EQ(PDF_TYP::FinishPDF(), 1);
+  auto tinte = [](const platform::Image& seite, int von, int bis) {
+    int n = 0;
+    for (int y = von; y < bis; ++y) {
+      for (int x = 94; x < 100; ++x) n += seite.Pixel(x, y).a > 100 ? 1 : 0;
+    }
+    return n;
+  };
+  EXPECT_GT(tinte(PdfVorschau[0], 168, 173), 0);
+  EXPECT_EQ(tinte(PdfVorschau[0], 175, 182), 0);
+}
+
 TEST_F(ZeilenTest, AWholeBarReachesThePageThroughDrawPdf) {
   ASSERT_EQ(PDF_TYP::CreatePDF("", 0.5f, 1), 1);
   PDF_TYP::SetzeTaktTitel("1. Vier.tkt");
