@@ -166,11 +166,11 @@ int KopierePdf() {
     return 0;
   }
   geschrieben = true;
-  std::string text = ErsetzePlatzhalter("{{PDF saved as '[*]'}}", ziel);
-  if (!fehlend.empty()) text += " " + ErsetzePlatzhalter("{{Bars left out: [*]}}", FehlendText());
+  std::string text = ErsetzePlatzhalter("{{PDF saved as '[*]'}}", ziel) + ".";
+  if (!fehlend.empty()) text += " " + ErsetzePlatzhalter("{{Bars left out: [*]}}", FehlendText()) + ".";
   // The file is there either way; the user is told when no program could show it.
   SystemViewer* viewer = AktuellerSystemViewer();
-  if (viewer && !viewer->Oeffne(ziel)) text += " " + Lokalisiere("{{No program was found to show it}}");
+  if (viewer && !viewer->Oeffne(ziel)) text += " " + Lokalisiere("{{No program was found to show it}}") + ".";
   Melde(text);
   return 1;
 }

@@ -124,7 +124,7 @@ TEST_F(DispatchTest, TheLoadDialogCancelledInIdleReturnsToIdle) {
   EXPECT_EQ(AktModus, 0);
   EXPECT_EQ(UebungLaeuft, 0);
   EXPECT_FALSE(M::Panel[M::PAN_SPIEL]->Visible());
-  EXPECT_EQ(Eingeschaltet(), (std::vector<int>{M::TOOL_NACH, M::TOOL_VIER}));
+  EXPECT_EQ(Eingeschaltet(), (std::vector<int>{M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUCK}));
   EXPECT_FALSE(M::Menu[M::MENU_CLOSE]->Enabled());
   EXPECT_FALSE(InfoFenster::Fenster->Visible());  // no report for a run that never began
   EXPECT_TRUE(M::Fenster->Enabled());

@@ -432,14 +432,14 @@ TEST_F(MdiFormTest, ToolbarHasTwentyIconsWithTheirTips) {
 }
 
 // The window starts idle and offers only commands whose modes work: of the idle items 1,
-// 2, 3, 4 and 13 the drum editor, the PDF score and the settings are not built yet; the
+// 2, 3, 4 and 13 the drum editor and the settings are not built yet; the
 // menu entries are on as far as their modes work, save and close off; no bottom panel and
 // no search scroll bar.
 TEST_F(MdiFormTest, IdleWindowOffersOnlyCommandsWhoseModesWork) {
   Bauen();
   using M = Mdi;
   for (int i = 0; i <= M::TOOL_SAVE; ++i) {
-    EXPECT_EQ(M::Werkzeug[i]->Enabled(), i == M::TOOL_NACH || i == M::TOOL_VIER) << i;
+    EXPECT_EQ(M::Werkzeug[i]->Enabled(), i == M::TOOL_NACH || i == M::TOOL_VIER || i == M::TOOL_DRUCK) << i;
   }
   for (int i : {M::TOOL_HOER, M::TOOL_METRO, M::TOOL_DRUM}) EXPECT_FALSE(M::Werkzeug[i]->Pressed()) << i;
   for (int id = 0; id < 50; ++id) {
