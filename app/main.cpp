@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/check_command.h"
+#include "app/pdf_command.h"
 #include "app/play_command.h"
 #include "app/render_command.h"
 #include "app/screenshot_command.h"
@@ -28,6 +29,8 @@ void PrintHelp() {
             << "                   paint a bar (file or built-in name) into a PNG picture\n"
             << "  play BAR [--passes N] [--melody] [--drums FILE.drm] [--tempo T]\n"
             << "                   play a bar with metronome (melody, drums) and exit\n"
+            << "  pdf LESSON OUT.pdf\n"
+            << "                   write the score of a lesson (.LSN) as a PDF file of A4 pages\n"
             << "  screenshot OUT.png [--open FILE] [--wait MS]\n"
             << "                   start without a display, open a lesson or bar, save a picture\n"
             << "                   of the main window\n";
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
     if (arg == "check") return RunCheckCommand(argc, argv);
     if (arg == "render") return RunRenderCommand(argc, argv);
     if (arg == "play") return RunPlayCommand(argc, argv);
+    if (arg == "pdf") return RunPdfCommand(argc, argv);
     if (arg == "screenshot") return RunScreenshotCommand(argc, argv);
     std::cerr << "tappwerk: unknown argument '" << arg << "' (try --help)\n";
     return 2;

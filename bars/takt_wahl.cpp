@@ -12,6 +12,7 @@
 #include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
 #include "base/api_class.h"
+#include "base/mdi_gadgets.h"
 #include "platform/clock.h"
 
 namespace {
@@ -89,7 +90,8 @@ int SaveTyp::VerwendeDiesenTakt(int n) {
                            [n](const LektionTyp& s) { return s.Nr == n; });
   if (step == LektionsListe.end()) return 0;
   AktStep = n;
-  // Still to come with the score panel: the label PdfTaktName shows step->Datei.
+  // While a lesson becomes a score, the score panel tells which bar is being written.
+  if (MdiGadgets::PdfTaktName) MdiGadgets::PdfTaktName->SetText(step->Datei);
 
   // Names from a lesson file are file names: one that reaches into another folder is
   // refused, so a lesson from elsewhere cannot make the program read files outside its own.

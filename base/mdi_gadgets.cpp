@@ -56,7 +56,7 @@ bool MdiGadgets::WerkzeugBereit(int item) {
     case TOOL_DRUMS:  // the drum editor
       return false;
     case TOOL_DRUCK:  // the PDF score
-      return false;
+      return true;
     case TOOL_PARA:  // the settings dialog
       return true;
     default:
@@ -94,7 +94,7 @@ bool MdiGadgets::MenuBereit(int id) {
     case MENU_SAVE:  // saving: the bar editor, the drum editor, the score and the bar search
       return true;
     case MENU_PDF:  // the PDF score
-      return false;
+      return true;
     case MENU_DRUM:  // the drum editor
       return false;
     case MENU_EDIT:  // the bar editor

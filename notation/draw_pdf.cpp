@@ -17,6 +17,8 @@ constexpr int kPdfText = 1105;
 
 void SetzePdfEmpfaenger(PdfEmpfaenger* neu) { empfaenger = neu; }
 
+PdfEmpfaenger* AktuellerPdfEmpfaenger() { return empfaenger; }
+
 int BildElement::DrawPDF() {
   if (!empfaenger) return 0;
   const int laenge = FeldTaktLaenge() < 0 ? 0 : FeldTaktLaenge();

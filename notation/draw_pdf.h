@@ -19,3 +19,4 @@ class PdfEmpfaenger {
 
 // The score that BildElement::DrawPDF hands the bar to; nullptr when there is none.
 void SetzePdfEmpfaenger(PdfEmpfaenger* empfaenger);
+PdfEmpfaenger* AktuellerPdfEmpfaenger();

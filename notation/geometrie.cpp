@@ -20,6 +20,13 @@ namespace {
 
 constexpr int kDrumEditor = 10;  // AktModus of the drum editor
 
+void Abgeleitet() {
+  BildBreite = GanzZahl(Massstab * 105.0f);
+  BildHoehe = GanzZahl(Massstab * 45.0f);
+  SystemOben = GanzZahl(Massstab * 5.0f);
+  KopfBreite = GanzZahl(16.0f * Massstab);
+}
+
 }  // namespace
 
 void SetzeMassstab(int s) {
@@ -31,8 +38,10 @@ void SetzeMassstab(int s) {
       Massstab -= 1.0f;
     }
   }
-  BildBreite = GanzZahl(Massstab * 105.0f);
-  BildHoehe = GanzZahl(Massstab * 45.0f);
-  SystemOben = GanzZahl(Massstab * 5.0f);
-  KopfBreite = GanzZahl(16.0f * Massstab);
+  Abgeleitet();
+}
+
+void SetzeMassstabFest(int s) {
+  Massstab = static_cast<float>(s < 1 ? 1 : s);
+  Abgeleitet();
 }

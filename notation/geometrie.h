@@ -20,3 +20,5 @@ extern int FensterHoehe;
 // Massstab = s, made smaller until the paper fits the window (not in the drum editor, which
 // needs its full size), then the sizes above. The scale never drops below 1.
 void SetzeMassstab(int s);
+// Massstab = s as it is, with the sizes above: for bars laid out for paper, not the window.
+void SetzeMassstabFest(int s);

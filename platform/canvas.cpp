@@ -21,8 +21,8 @@ bool Finite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-// The text with every byte that is not part of a well-formed UTF-8 sequence replaced by
-// "?": cairo refuses malformed text and would stop drawing altogether.
+}  // namespace
+
 std::string ValidUtf8(const std::string& text) {
   std::string out;
   out.reserve(text.size());
@@ -48,8 +48,6 @@ std::string ValidUtf8(const std::string& text) {
   }
   return out;
 }
-
-}  // namespace
 
 Canvas::Canvas(int width, int height) { Resize(width, height); }
 

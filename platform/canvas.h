@@ -14,6 +14,10 @@
 
 namespace platform {
 
+// The text with every byte that is not part of a well-formed UTF-8 sequence replaced by
+// "?": cairo refuses malformed text and would stop drawing altogether.
+std::string ValidUtf8(const std::string& text);
+
 enum class Blend {
   kSolid,  // the current alpha is ignored: shapes and text are opaque
   kAlpha,  // shapes, text and pictures are mixed with what is there by the current alpha

@@ -10,6 +10,7 @@
 #include "platform/png_image.h"
 #include "shell/mdi.h"
 #include "shell/mdi_bilder.h"
+#include "shell/partitur.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ int Mdi::FormLoad(GadgetFabrik& f) {
   BaueSpielPanel(f);
   BaueEditPanel(f);
 
+  PartiturAnmelden();
   DisableAllTools();
   SchalteWerkzeug(TOOL_LOAD, true);
   SchalteWerkzeug(TOOL_PARA, true);

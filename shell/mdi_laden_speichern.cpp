@@ -5,6 +5,7 @@
 #include "bars/save_typ.h"
 #include "shell/editor_form.h"
 #include "shell/mdi.h"
+#include "shell/partitur.h"
 #include "sound/drums.h"
 #include "sound/nachspielen.h"
 #include "sound/sound_typ.h"
@@ -30,8 +31,10 @@ void Mdi::AllLoadingActions() {
     case kEditor:
       EditorForm::Laden();
       break;
-    case kPartitur:  // a lesson for the score with the PDF score,
-    case kSuche:     // and a lesson to assemble with the bar search
+    case kPartitur:
+      PartiturOeffnen();
+      break;
+    case kSuche:  // a lesson to assemble with the bar search
       break;
     default:
       // Choose a lesson (or a bar) and practise it.
@@ -43,8 +46,10 @@ void Mdi::AllLoadingActions() {
 
 void Mdi::AllSavingActions() {
   switch (AktModus) {
-    case kPartitur:  // the PDF comes with the PDF score,
-    case kSuche:     // the assembled lesson with the bar search
+    case kPartitur:
+      PartiturSpeichern();
+      break;
+    case kSuche:  // the assembled lesson comes with the bar search
       break;
     default:
       Angehalten();

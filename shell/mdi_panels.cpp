@@ -53,8 +53,9 @@ void Mdi::BaueDrumPanel(GadgetFabrik& f) {
 
 void Mdi::BauePdfPanel(GadgetFabrik& f) {
   Gadget* pan = Panel[PAN_PDF];
-  PdfFortschritt = f.Fortschritt(pan, {200, 150, 200, 30});
-  PdfTaktName = f.Label(pan, "", {450, 150, 300, 30}, Ausrichtung::kMitte, Rahmen::kEingesunken);
+  // In the middle of the panel's height (118 at the smallest window), where they show.
+  PdfFortschritt = f.Fortschritt(pan, {200, 44, 200, 30});
+  PdfTaktName = f.Label(pan, "", {450, 44, 300, 30}, Ausrichtung::kMitte, Rahmen::kEingesunken);
 }
 
 void Mdi::BaueSuchPanel(GadgetFabrik& f) {

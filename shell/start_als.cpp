@@ -20,6 +20,7 @@
 #include "practice/modus_wechsel.h"
 #include "practice/schuss_typ.h"
 #include "practice/tempo_regler.h"
+#include "score/pdf_export.h"
 #include "shell/mdi.h"
 #include "sound/drums.h"
 #include "sound/metronom_einstellungen.h"
@@ -225,6 +226,8 @@ std::vector<int> QuizWerkzeuge() { return {M::TOOL_EXIT, M::TOOL_METRO, M::TOOL_
 
 int Mdi::StartAls(int modus, int frage) {
   if (ModusHooks.EditorVerlassen && !ModusHooks.EditorVerlassen()) return 0;
+  // The score's export lays out bar after bar; no other mode may find its bar replaced.
+  if (AktModus == kPartitur && modus != kPartitur) PdfExportAbbrechen();
   DisableAllTools();
   // Undo and redo belong to the screen being left; a mode with a history offers them again.
   SwitchSomeMenus({MENU_UNDO, MENU_REDO}, {});

@@ -14,6 +14,7 @@
 #include "practice/lauf_flags.h"
 #include "practice/quiz.h"
 #include "practice/tipp_eingabe.h"
+#include "score/cairo_bild.h"
 #include "shell/editor_form.h"
 #include "shell/info_fenster_form.h"
 #include "shell/layout_anpassen.h"
@@ -119,9 +120,11 @@ void TMyApp::Draw() {
   if (AktModus < kQuiz) {
     c.SetBlend(platform::Blend::kAlpha);
     MaleTakt();
-  } else if (AktModus == kDrumEditor || AktModus == kPartitur || AktModus == kSuche) {
-    // The drum grid, the score preview and the search strips come with their modes; until
-    // then those modes cannot be entered and show the plain canvas.
+  } else if (AktModus == kPartitur) {
+    CairoBild();
+  } else if (AktModus == kDrumEditor || AktModus == kSuche) {
+    // The drum grid and the search strips come with their modes; until then those modes
+    // cannot be entered and show the plain canvas.
     c.Clear(232, 232, 232);
   } else {
     MaleQuiz();

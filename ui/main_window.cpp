@@ -11,6 +11,7 @@
 #include "base/status_line.h"
 #include "notation/geometrie.h"
 #include "platform/file_dialog.h"
+#include "platform/system_viewer.h"
 #include "practice/timer_takt.h"
 #include "shell/info_fenster_form.h"
 #include "shell/layout_anpassen.h"
@@ -26,6 +27,7 @@
 #include "ui/qt_fabrik.h"
 #include "ui/qt_file_dialog.h"
 #include "ui/qt_uebersetzung.h"
+#include "ui/qt_system_viewer.h"
 
 namespace {
 
@@ -77,6 +79,7 @@ MainWindow::~MainWindow() {
     ModusHooks.LayoutAnpassen = nullptr;
   }
   if (dialog_ && AktuellerFileDialog() == dialog_.get()) SetzeFileDialog(nullptr);
+  if (viewer_ && AktuellerSystemViewer() == viewer_.get()) SetzeSystemViewer(nullptr);
   SetzeStatusZeile(nullptr);
   InfoFenster::Abbauen();
   Parameter::Abbauen();
@@ -89,6 +92,8 @@ MainWindow::~MainWindow() {
 void MainWindow::Verbinde() {
   dialog_ = std::make_unique<QtFileDialog>();
   SetzeFileDialog(dialog_.get());
+  viewer_ = std::make_unique<QtSystemViewer>();
+  SetzeSystemViewer(viewer_.get());
   InstalliereTimerTakt();
   // The slider hook that repaints the search strips comes with the bar search.
   ModusHooks.LayoutAnpassen = LayoutAnpassen;

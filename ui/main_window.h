@@ -10,6 +10,7 @@ class HauptFenster;
 class LeinwandWidget;
 class QtFileDialog;
 class QtGadgetFabrik;
+class QtSystemViewer;
 class TMyApp;
 
 class MainWindow {
@@ -42,6 +43,7 @@ class MainWindow {
   QTimer takt_;
   int sprache_ = 0;
   std::unique_ptr<QtFileDialog> dialog_;
+  std::unique_ptr<QtSystemViewer> viewer_;
   std::unique_ptr<TMyApp> app_;
 };
 

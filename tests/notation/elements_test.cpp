@@ -138,10 +138,13 @@ TEST_F(ElementTest, TheScoreGetsStaffLinesEveryElementAndTheAdvance) {
   } aufnahme;
 
   ASSERT_EQ(Takt("4|0|4", "24|100|1", {N(0, 48), N(48, 48, 2, 1), N(0, 96, 4, 0, 2)}), 1);
-  EXPECT_EQ(BildElement::DrawPDF(), 0);  // no score yet: nothing to hand over
+  // The program's score receives the bars; without any score nothing is handed over.
+  PdfEmpfaenger* partitur = AktuellerPdfEmpfaenger();
+  SetzePdfEmpfaenger(nullptr);
+  EXPECT_EQ(BildElement::DrawPDF(), 0);
   SetzePdfEmpfaenger(&aufnahme);
   EXPECT_EQ(BildElement::DrawPDF(), 1);
-  SetzePdfEmpfaenger(nullptr);
+  SetzePdfEmpfaenger(partitur);
   ASSERT_EQ(aufnahme.ruf.size(), BildListe.size() + 2);
   EXPECT_EQ(aufnahme.ruf.front(), "NotenZeilen -1 -1 " + std::to_string(PosTyp::GetXPos(96)) + " 2");
   EXPECT_EQ(aufnahme.ruf[1], "Male 1  0");

@@ -91,25 +91,24 @@ class DispatchTest : public PracticeTest {
   int enden_ = 0;
 };
 
-// Items 3 and 4 (drum editor, PDF score) belong to modes that are not built:
-// the idle mode would switch them on, they stay off.
+// Item 3 (the drum editor) belongs to a mode that is not built: the idle mode would switch
+// it on, it stays off.
 TEST_F(DispatchTest, IdleAfterStartOffersExactlyTheCommandsThatWork) {
   EXPECT_EQ(AktModus, 0);
-  EXPECT_EQ(Eingeschaltet(), (std::vector<int>{M::TOOL_NACH, M::TOOL_VIER, M::TOOL_PARA}));
-  for (int id :
-       {M::MENU_BROWS, M::MENU_OPEN, M::MENU_SUB_5, M::MENU_SUB_6, M::MENU_EXIT, M::MENU_PLAY, M::MENU_VIER,
-        M::MENU_EDIT, M::MENU_ABOUT, M::MENU_PARA, M::MENU_JUST, M::MENU_HELP, M::MENU_MIKRO}) {
+  EXPECT_EQ(Eingeschaltet(), (std::vector<int>{M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUCK, M::TOOL_PARA}));
+  for (int id : {M::MENU_BROWS, M::MENU_OPEN, M::MENU_SUB_5, M::MENU_SUB_6, M::MENU_EXIT, M::MENU_PLAY,
+                 M::MENU_VIER, M::MENU_EDIT, M::MENU_ABOUT, M::MENU_PARA, M::MENU_JUST, M::MENU_HELP,
+                 M::MENU_MIKRO, M::MENU_PDF}) {
     EXPECT_TRUE(M::Menu[id]->Enabled()) << id;
   }
-  for (int id : {M::MENU_LESSON, M::MENU_SAVE, M::MENU_CLOSE, M::MENU_PDF, M::MENU_DRUM, M::MENU_SUB_7,
-                 M::MENU_UNDO, M::MENU_REDO}) {
+  for (int id : {M::MENU_LESSON, M::MENU_SAVE, M::MENU_CLOSE, M::MENU_DRUM, M::MENU_SUB_7, M::MENU_UNDO,
+                 M::MENU_REDO}) {
     EXPECT_FALSE(M::Menu[id]->Enabled()) << id;
   }
   // Numbers of entries and items that are off do nothing, even if they arrive.
   Menue(M::MENU_DRUM);
   Menue(M::MENU_LESSON);
   Werkzeug(M::TOOL_DRUMS);
-  Werkzeug(M::TOOL_DRUCK);
   EXPECT_EQ(AktModus, 0);
   EXPECT_FALSE(M::Panel[M::PAN_DRUM]->Visible());
   EXPECT_FALSE(M::Panel[M::PAN_LESSON]->Visible());
@@ -126,7 +125,7 @@ TEST_F(DispatchTest, TheLoadDialogCancelledInIdleReturnsToIdle) {
   EXPECT_EQ(AktModus, 0);
   EXPECT_EQ(UebungLaeuft, 0);
   EXPECT_FALSE(M::Panel[M::PAN_SPIEL]->Visible());
-  EXPECT_EQ(Eingeschaltet(), (std::vector<int>{M::TOOL_NACH, M::TOOL_VIER, M::TOOL_PARA}));
+  EXPECT_EQ(Eingeschaltet(), (std::vector<int>{M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUCK, M::TOOL_PARA}));
   EXPECT_FALSE(M::Menu[M::MENU_CLOSE]->Enabled());
   EXPECT_FALSE(InfoFenster::Fenster->Visible());  // no report for a run that never began
   EXPECT_TRUE(M::Fenster->Enabled());

@@ -150,9 +150,9 @@ TEST_F(MdiFormTest, PanelContentsHaveTheirPlacesTextsAndFirstStates) {
        M::PdfFortschritt,
        GadgetArt::kFortschritt,
        M::Panel[M::PAN_PDF],
-       {200, 150, 200, 30},
+       {200, 44, 200, 30},
        ""},
-      {"pdf bar name", M::PdfTaktName, GadgetArt::kLabel, M::Panel[M::PAN_PDF], {450, 150, 300, 30}, ""},
+      {"pdf bar name", M::PdfTaktName, GadgetArt::kLabel, M::Panel[M::PAN_PDF], {450, 44, 300, 30}, ""},
       {"max tempo",
        M::SliderText[M::SlID_TEMPO_SUCH_2],
        GadgetArt::kLabel,
@@ -439,14 +439,16 @@ TEST_F(MdiFormTest, ToolbarHasTwentyIconsWithTheirTips) {
 }
 
 // The window starts idle and offers only commands whose modes work: of the idle items 1,
-// 2, 3, 4 and 13 the drum editor and the PDF score are not built yet; the
+// 2, 3, 4 and 13 the drum editor is not built yet; the
 // menu entries are on as far as their modes work, save and close off; no bottom panel and
 // no search scroll bar.
 TEST_F(MdiFormTest, IdleWindowOffersOnlyCommandsWhoseModesWork) {
   Bauen();
   using M = Mdi;
   for (int i = 0; i <= M::TOOL_SAVE; ++i) {
-    EXPECT_EQ(M::Werkzeug[i]->Enabled(), i == M::TOOL_NACH || i == M::TOOL_VIER || i == M::TOOL_PARA) << i;
+    EXPECT_EQ(M::Werkzeug[i]->Enabled(),
+              i == M::TOOL_NACH || i == M::TOOL_VIER || i == M::TOOL_DRUCK || i == M::TOOL_PARA)
+        << i;
   }
   for (int i : {M::TOOL_HOER, M::TOOL_METRO, M::TOOL_DRUM}) EXPECT_FALSE(M::Werkzeug[i]->Pressed()) << i;
   for (int id = 0; id < 50; ++id) {

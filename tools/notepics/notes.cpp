@@ -79,10 +79,13 @@ void AddHalfHead(cairo_t* cr) {
 
 void AddStem(cairo_t* cr) { cairo_rectangle(cr, kStemLeft, kStemTop, kStemWidth, kHeadY - kStemTop); }
 
-// A flag hanging from the stem's top at (x0, y0): a full body that leaves the stem in a
-// swelling curve and narrows into a tail bending down, as engraved flags do. `reach` is
-// how far right it goes, `length` the drop of its tip, `neck` how far down the stem it
-// holds on.
+void Fill(cairo_t* cr, cairo_fill_rule_t rule = CAIRO_FILL_RULE_WINDING) {
+  cairo_set_fill_rule(cr, rule);
+  cairo_fill(cr);
+}
+
+}  // namespace
+
 void AddFlag(cairo_t* cr, double x0, double y0, double reach, double length, double neck) {
   const double w = reach, l = length;
   auto P = [&](double u, double v) { return Pt{x0 + u * w, y0 + v * l}; };
@@ -99,13 +102,6 @@ void AddFlag(cairo_t* cr, double x0, double y0, double reach, double length, dou
   curve(P(0.32, 0.50), P(0.10, n - 0.02), P(-1.0 / w, n));
   cairo_close_path(cr);
 }
-
-void Fill(cairo_t* cr, cairo_fill_rule_t rule = CAIRO_FILL_RULE_WINDING) {
-  cairo_set_fill_rule(cr, rule);
-  cairo_fill(cr);
-}
-
-}  // namespace
 
 std::vector<Picture> NotePictures() {
   std::vector<Picture> list;

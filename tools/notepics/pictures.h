@@ -22,6 +22,12 @@ struct Picture {
   std::function<void(cairo_t*)> draw;
 };
 
+// A flag hanging from the stem's top at (x0, y0) (its right edge): a full body that leaves
+// the stem in a swelling curve and narrows into a tail bending down, as engraved flags do.
+// `reach` is how far right it goes, `length` the drop of its tip, `neck` how far down the
+// stem it holds on. Adds to the current path.
+void AddFlag(cairo_t* cr, double x0, double y0, double reach, double length, double neck);
+
 std::vector<Picture> NotePictures();   // heads, stems, flags
 std::vector<Picture> RestPictures();   // quarter, eighth and sixteenth rests
 std::vector<Picture> ClefPictures();   // treble clef and brace
