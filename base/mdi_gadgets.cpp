@@ -52,7 +52,7 @@ bool MdiGadgets::WerkzeugBereit(int item) {
     // view and the bar search.
     case TOOL_LOAD:
     case TOOL_SAVE:
-      return false;
+      return true;
     case TOOL_DRUMS:  // the drum editor
       return false;
     case TOOL_DRUCK:  // the PDF score
@@ -92,7 +92,7 @@ bool MdiGadgets::MenuBereit(int id) {
     case MENU_MIKRO:  // the audio input
       return true;
     case MENU_SAVE:  // saving: the bar editor, the drum editor, the score and the bar search
-      return false;
+      return true;
     case MENU_PDF:  // the PDF score
       return false;
     case MENU_DRUM:  // the drum editor
@@ -101,7 +101,7 @@ bool MdiGadgets::MenuBereit(int id) {
       return false;
     case MENU_LESSON:  // the bar search
     case MENU_SUB_7:   // its lesson of preselected bars
-      return false;
+      return true;
     case MENU_PARA:  // the settings dialog
       return false;
     default:

@@ -5,6 +5,7 @@
 #include "shell/lektionen_browser.h"
 #include "shell/mdi.h"
 #include "shell/slider_helfer.h"
+#include "shell/such_panel.h"
 
 namespace {
 
@@ -58,5 +59,6 @@ int Mdi::Event(const GadgetEreignis& ereignis) {
   }
   // The combo boxes and buttons of the panels belong to the drum editor, the bar editor
   // and the lesson assembly of the bar search; they act once those modes are built.
+  SuchPanelAktion(quelle);
   return 0;
 }

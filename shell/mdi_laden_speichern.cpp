@@ -4,6 +4,7 @@
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
 #include "shell/mdi.h"
+#include "shell/such_panel.h"
 #include "sound/drums.h"
 #include "sound/nachspielen.h"
 #include "sound/sound_typ.h"
@@ -26,9 +27,11 @@ void Mdi::AllLoadingActions() {
       Angehalten();
       DrumPatternOeffnen();
       break;
+    case kSuche:
+      SucheLaden();
+      break;
     case kEditor:    // loading a bar into the editor comes with the bar editor,
-    case kPartitur:  // a lesson for the score with the PDF score,
-    case kSuche:     // and a lesson to assemble with the bar search
+    case kPartitur:  // and a lesson for the score with the PDF score
       break;
     default:
       // Choose a lesson (or a bar) and practise it.
@@ -40,8 +43,10 @@ void Mdi::AllLoadingActions() {
 
 void Mdi::AllSavingActions() {
   switch (AktModus) {
-    case kPartitur:  // the PDF comes with the PDF score,
-    case kSuche:     // the assembled lesson with the bar search
+    case kSuche:
+      SucheSpeichern();
+      break;
+    case kPartitur:  // the PDF comes with the PDF score
       break;
     default:
       Angehalten();

@@ -18,6 +18,9 @@
 #include "shell/layout_anpassen.h"
 #include "shell/lektionen_browser.h"
 #include "shell/mdi.h"
+#include "shell/such_leisten.h"
+#include "shell/such_panel.h"
+#include "shell/takt_ziehen.h"
 #include "sound/audio_input.h"
 #include "sound/midi.h"
 #include "sound/nachspielen.h"
@@ -90,13 +93,23 @@ void TMyApp::OnEvent(const GadgetEreignis* event) {
       ActionMausDown(e);
       break;
     case EreignisArt::kMausAuf:
-      // The drag and drop of the bar search comes with the search.
+      if (AktModus == kSuche) {
+        if (e.Quelle && e.Quelle == Mdi::Leinwand) {
+          MausX = e.X;
+          MausY = e.Y;
+        }
+        TaktZiehen(3);
+      }
       break;
     case EreignisArt::kMausBewegt:
       if (e.Quelle && e.Quelle == Mdi::Leinwand) {
         MausX = e.X;
         MausY = e.Y;
+        if (AktModus == kSuche) TaktZiehen(2);
       }
+      break;
+    case EreignisArt::kMausRad:
+      if (AktModus == kSuche && e.Quelle && e.Quelle == Mdi::Leinwand) SuchRad(e.X, e.Daten);
       break;
     case EreignisArt::kFensterGroesse:
       // Only the main window lays itself out; the small windows have a fixed size.
@@ -115,9 +128,11 @@ void TMyApp::Draw() {
   if (AktModus < kQuiz) {
     c.SetBlend(platform::Blend::kAlpha);
     MaleTakt();
-  } else if (AktModus == kDrumEditor || AktModus == kPartitur || AktModus == kSuche) {
-    // The drum grid, the score preview and the search strips come with their modes; until
-    // then those modes cannot be entered and show the plain canvas.
+  } else if (AktModus == kSuche) {
+    MaleSuchleisten();
+  } else if (AktModus == kDrumEditor || AktModus == kPartitur) {
+    // The drum grid and the score preview come with their modes; until then those modes
+    // cannot be entered and show the plain canvas.
     c.Clear(232, 232, 232);
   } else {
     MaleQuiz();
@@ -168,10 +183,11 @@ void TMyApp::ActionMausDown(const GadgetEreignis& event) {
     // The bar editor, the drum grid and the search strips take their clicks once they
     // exist; the quiz is the only mode with canvas clicks so far.
     if (AktModus == kQuiz) QuizKlick(MausX, MausY);
+    if (AktModus == kSuche) TaktZiehen(1);
     return;
   }
-  // The picture buttons of the editor and the search pictures come with the bar editor
-  // and the bar search.
+  // The picture buttons of the editor come with the bar editor.
+  SuchBildGedrueckt(event.Quelle);
 }
 
 // --- windows and the end

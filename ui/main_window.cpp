@@ -17,6 +17,7 @@
 #include "shell/mdi.h"
 #include "shell/mdi_bilder.h"
 #include "shell/start_als.h"
+#include "shell/such_panel.h"
 #include "shell/tmy_app.h"
 #include "sound/audio_input.h"
 #include "ui/haupt_fenster.h"
@@ -63,6 +64,7 @@ MainWindow::~MainWindow() {
   takt_.stop();
   if (app_) {
     SetzeEreignisHook(nullptr);
+    SetzeVorEreignisHook(nullptr);
     SetzeZeichenHook(nullptr);
     SetzeTaktHook(nullptr);
     SetzeAudioTippZiel({});
@@ -83,8 +85,8 @@ void MainWindow::Verbinde() {
   dialog_ = std::make_unique<QtFileDialog>();
   SetzeFileDialog(dialog_.get());
   InstalliereTimerTakt();
-  // The slider hook that repaints the search strips comes with the bar search.
   ModusHooks.LayoutAnpassen = LayoutAnpassen;
+  InstalliereBarSuche();
   // The window the user works in is the one Qt made active.
   SetzeAktivesFensterHook([]() -> Gadget* {
     const QWidget* aktiv = QApplication::activeWindow();

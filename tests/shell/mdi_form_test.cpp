@@ -433,8 +433,8 @@ TEST_F(MdiFormTest, ToolbarHasTwentyIconsWithTheirTips) {
 
 // The window starts idle and offers only commands whose modes work: of the idle items 1,
 // 2, 3, 4 and 13 the drum editor, the PDF score and the settings are not built yet; the
-// menu entries are on as far as their modes work, save and close off; no bottom panel and
-// no search scroll bar.
+// menu entries are on as far as their modes work, save and close off, "Create exercise" off
+// until the thumbnails are made; no bottom panel and no search scroll bar.
 TEST_F(MdiFormTest, IdleWindowOffersOnlyCommandsWhoseModesWork) {
   Bauen();
   using M = Mdi;
@@ -445,7 +445,7 @@ TEST_F(MdiFormTest, IdleWindowOffersOnlyCommandsWhoseModesWork) {
   for (int id = 0; id < 50; ++id) {
     G* g = HeadlessFabrik::Info(M::Menu[id]);
     if (!g) continue;
-    const bool an = M::MenuBereit(id) && id != M::MENU_SAVE && id != M::MENU_CLOSE;
+    const bool an = M::MenuBereit(id) && id != M::MENU_SAVE && id != M::MENU_CLOSE && id != M::MENU_LESSON;
     EXPECT_EQ(g->Enabled(), an) << id;
   }
   EXPECT_FALSE(M::Menu[M::MENU_LESSON]->Enabled());
