@@ -146,6 +146,10 @@ void SuchStreifenHook(const GadgetEreignis& ereignis) {
 void SucheStart() {
   TaktZiehenZuruecksetzen();
   SucheTakte();
+  // The screen opens with both strips at their top.
+  for (int s : {M::SLID_SUCH_QUELLE, M::SLID_SUCH_ZIEL}) {
+    if (M::Slider[s]) M::Slider[s]->SetValue(0);
+  }
   SpeichernSchalten();
 }
 

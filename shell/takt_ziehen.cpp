@@ -135,13 +135,10 @@ void MaleGezogenes() {
   }
   c.SetAlpha(1);
   c.DrawRect(x - 1, y - 1, w + 2, h + 2);
-  if (bild.Empty()) {
-    c.SetColor(255, 255, 255);
-    c.DrawRect(x, y, w, h);
-  } else {
-    c.SetColor(255, 255, 255);
-    c.DrawImage(bild, x, y);
-  }
+  // The picture on its white place, as it lies in the strips.
+  c.SetColor(255, 255, 255);
+  c.DrawRect(x, y, w, h);
+  if (!bild.Empty()) c.DrawImage(bild, x, y);
 }
 
 }  // namespace
