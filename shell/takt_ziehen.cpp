@@ -33,7 +33,8 @@ int Wert(int slider) { return M::Slider[slider] ? M::Slider[slider]->Value() : 0
 void LektionsLeisteNeu() { SetzeLeistenBereich(M::SLID_SUCH_ZIEL, SuchSichtHoehe(), LektionsLeistenHoehe()); }
 
 void ErgebnisGreifen() {
-  const LeistenPlatz* p = PlatzBei(ErgebnisPlaetze(), MausY);
+  const std::vector<LeistenPlatz> plaetze = ErgebnisPlaetze();
+  const LeistenPlatz* p = PlatzBei(plaetze, MausY);
   if (!p) return;  // a press beside the pictures drags nothing
   ZiehModus = 1;
   ZiehDatei = SuchErgebnis[p->nummer];
@@ -43,7 +44,8 @@ void ErgebnisGreifen() {
 }
 
 void StepGreifen() {
-  const LeistenPlatz* p = PlatzBei(LektionsPlaetze(), MausY);
+  const std::vector<LeistenPlatz> plaetze = LektionsPlaetze();
+  const LeistenPlatz* p = PlatzBei(plaetze, MausY);
   if (!p) return;
   ZiehModus = 2;
   AuswahlStep = p->nummer;
@@ -113,7 +115,19 @@ void MaleGezogenes() {
   const int h = bild.Empty() ? kLeerHoehe : bild.Height();
   const int x = MausX + ZiehVersatzX, y = MausY + ZiehVersatzY;
 
-  // Where it goes when let go.
+  c.SetColor(111, 111, 111);
+  for (int i = 0; i < 5; ++i) {
+    c.SetAlpha(0.1 * i);
+    c.DrawRect(x + 6 - i, y + 6 - i, w + 2, h + 2);
+  }
+  c.SetAlpha(1);
+  c.DrawRect(x - 1, y - 1, w + 2, h + 2);
+  // The picture on its white place, as it lies in the strips.
+  c.SetColor(255, 255, 255);
+  c.DrawRect(x, y, w, h);
+  if (!bild.Empty()) c.DrawImage(bild, x, y);
+
+  // Where it goes when let go, over the picture so that it is always seen.
   if (InLektionsLeiste(MausX)) {
     const std::vector<LeistenPlatz> plaetze = LektionsPlaetze();
     const size_t stelle = static_cast<size_t>(EinfuegeStelle(MausY));
@@ -127,18 +141,6 @@ void MaleGezogenes() {
     c.SetColor(255, 160, 0);
     c.DrawRect(LektionsLeisteLinks(), marke, kLeisteBreite, 3);
   }
-
-  c.SetColor(111, 111, 111);
-  for (int i = 0; i < 5; ++i) {
-    c.SetAlpha(0.1 * i);
-    c.DrawRect(x + 6 - i, y + 6 - i, w + 2, h + 2);
-  }
-  c.SetAlpha(1);
-  c.DrawRect(x - 1, y - 1, w + 2, h + 2);
-  // The picture on its white place, as it lies in the strips.
-  c.SetColor(255, 255, 255);
-  c.DrawRect(x, y, w, h);
-  if (!bild.Empty()) c.DrawImage(bild, x, y);
 }
 
 }  // namespace

@@ -85,12 +85,12 @@ TEST_F(SearchTest, FiveToNinetyEightResultsRewriteTheAutomaticLessonFewerLeaveIt
   UserBar(3, "4|0|4", {"Note=0|2|96|0|0|1"});
   Ablauf = 1;
   EXPECT_EQ(SucheTakte(), 5);
-  EXPECT_EQ(StatusText(),
-            "The quest returned 5 valid bars, which can be practiced at 'Preselection Bars'.");
+  EXPECT_EQ(StatusText(), "The quest returned 5 valid bars, which can be practiced at 'Preselection Bars'.");
   EXPECT_EQ(IniClass::Value(pfad, "General", "Steps"), 5);
   EXPECT_EQ(IniClass::Value(pfad, "General", "Ablauf"), 1);
   EXPECT_EQ(IniClass::Lesen(pfad, "General", "Name_EN"), "Bars found by the search");  // kept as shipped
-  const char* takte[] = {"Takt00004.tkt", "Takt000011.tkt", "Takt73511.tkt", "Takt73512.tkt", "Takt73513.tkt"};
+  const char* takte[] = {"Takt00004.tkt", "Takt000011.tkt", "Takt73511.tkt", "Takt73512.tkt",
+                         "Takt73513.tkt"};
   for (int k = 1; k <= 5; ++k) {
     const std::string step = "Step " + std::to_string(k);
     EXPECT_EQ(IniClass::Lesen(pfad, step, "Takt"), takte[k - 1]);
@@ -131,10 +131,17 @@ TEST_F(SearchTest, ThumbnailIndexOfABarName) {
     const char* name;
     int index;
   } faelle[] = {
-      {"Takt00001.tkt", 1},    {"Takt0000600.tkt", 600},  {"Takt73510.tkt", 600},
-      {"Takt73515.tkt", 605},  {"Takt7351399.tkt", 999},  {"Takt7351400.tkt", 1000},
-      {"", 600},               {"Takt", 600},             {"Takt0000", 0},
-      {"Takt99995.tkt", 605},  {"Takt735199999999999.tkt", 2147483647},
+      {"Takt00001.tkt", 1},
+      {"Takt0000600.tkt", 600},
+      {"Takt73510.tkt", 600},
+      {"Takt73515.tkt", 605},
+      {"Takt7351399.tkt", 999},
+      {"Takt7351400.tkt", 1000},
+      {"", 600},
+      {"Takt", 600},
+      {"Takt0000", 0},
+      {"Takt99995.tkt", 605},
+      {"Takt735199999999999.tkt", 2147483647},
   };
   for (const auto& f : faelle) EXPECT_EQ(MusterIndex(f.name), f.index) << f.name;
 
