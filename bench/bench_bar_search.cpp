@@ -35,7 +35,8 @@ void Bibliothek() {
     LadeNotenBilder();
     for (int n = 1; n <= 399; ++n) {
       std::string text;
-      for (int i = 0; i < kTaktZeilenMax && !GesamtTakte[n][i].empty(); ++i) text += GesamtTakte[n][i] + "\r\n";
+      for (int i = 0; i < kTaktZeilenMax && !GesamtTakte[n][i].empty(); ++i)
+        text += GesamtTakte[n][i] + "\r\n";
       platform::WriteFileAtomic(TaktePfad + "Takt" + Inhaber + std::to_string(n) + ".tkt", text);
     }
     AktModus = 11;

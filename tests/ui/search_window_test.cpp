@@ -134,6 +134,12 @@ TEST_F(SearchWindowTest, CreateExerciseAndDragAFoundBarIntoTheLessonWithTheMouse
   QApplication::sendEvent(leinwand, &rad);
   EXPECT_EQ(balken->value(), 85);
   EXPECT_EQ(ErgebnisPlaetze()[0].y, -85);
+
+  // Dragging the scroll bar paints the strips at once, not with the next refresh.
+  const long vorher = fenster_->Leinwand()->Gezeichnet();
+  balken->setValue(170);
+  EXPECT_EQ(fenster_->Leinwand()->Gezeichnet(), vorher + 1);
+  EXPECT_EQ(ErgebnisPlaetze()[0].y, -170);
 }
 
 }  // namespace
