@@ -5,6 +5,7 @@
 #include "bars/datei_namen.h"
 #include "bars/lektion.h"
 #include "bars/save_typ.h"
+#include "bars/such_takte.h"
 #include "base/ini_class.h"
 #include "base/localization.h"
 #include "base/status_line.h"
@@ -56,8 +57,8 @@ int SaveTyp::LoadLektionFromKlartext(const std::string& pfad) {
     step.ZaehlenAn = IniClass::Value(pfad, abschnitt, "Zaehl");
     LektionsListe.push_back(step);
   }
-  // Still to come with the bar search: SucheTakte() runs here once, so its result list
-  // matches the lesson just loaded.
+  // The search result and its strips follow the lesson just loaded.
+  SucheTakte();
   return StepAnzahl;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/file_dialog.h"
 
 std::string AktDatei;
+int BenutzerMusterPhase = 0;
 
 std::string GrossEndung(const std::string& path) {
   const size_t slash = path.find_last_of(ApiClass::Sep);
@@ -58,6 +59,7 @@ std::string Titel(int kind, bool save) {
 
 std::string DateiAuswahl(const std::string& path, int kind, int save) {
   std::string start = StartOrt(path, kind);
+  if (save && (kind & 2)) BenutzerMusterPhase = 1;
   if (save && (kind & 2) && GrossEndung(start).empty()) {
     // A bar saved without a name is numbered automatically.
     const size_t slash = start.find_last_of(ApiClass::Sep);

@@ -7,6 +7,10 @@
 // The current file: the last chosen path, and the proposal of the next dialog.
 extern std::string AktDatei;
 
+// The user's bar thumbnails: 0 nothing to do, 1 to be made again, 2 being made. A dialog
+// for saving a bar asks for them again, so a newly saved bar gets its thumbnail.
+extern int BenutzerMusterPhase;
+
 // Kind bits: 1 lesson, 2 bar, 4 drum pattern, 8 PDF. save: 0 open, 1 save.
 // Returns the chosen path, "" when cancelled.
 std::string DateiAuswahl(const std::string& path, int kind, int save);

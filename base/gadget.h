@@ -21,6 +21,9 @@ class Gadget {
   virtual void SetRange(int minimum, int maximum) = 0;
   virtual int Minimum() const = 0;
   virtual int Maximum() const = 0;
+  // How far a scroll bar moves per page, the part of the whole it shows (other gadgets
+  // ignore it).
+  virtual void SetPageStep(int step) { (void)step; }
   virtual void SetPressed(bool pressed) = 0;
   virtual bool Pressed() const = 0;
   virtual void SetColour(int r, int g, int b) = 0;
@@ -48,6 +51,8 @@ class HeadlessGadget : public Gadget {
   }
   int Minimum() const override { return min_; }
   int Maximum() const override { return max_; }
+  void SetPageStep(int step) override { page_ = step; }
+  int PageStep() const { return page_; }
   void SetPressed(bool pressed) override { pressed_ = pressed; }
   bool Pressed() const override { return pressed_; }
   void SetColour(int r, int g, int b) override { colour_ = {r, g, b}; }
@@ -65,7 +70,7 @@ class HeadlessGadget : public Gadget {
   std::string text_;
   bool enabled_ = true;
   bool visible_ = true;
-  int value_ = 0, min_ = 0, max_ = 100;
+  int value_ = 0, min_ = 0, max_ = 100, page_ = 10;
   bool pressed_ = false;
   std::vector<int> colour_{0, 0, 0};
   int picture_ = -1;

@@ -8,13 +8,17 @@
 
 namespace {
 EreignisHook ereignisHook;
+EreignisHook vorHook;
 std::function<void()> taktHook;
 std::function<void(platform::Canvas&)> zeichenHook;
 }  // namespace
 
 void SetzeEreignisHook(EreignisHook hook) { ereignisHook = std::move(hook); }
 
+void SetzeVorEreignisHook(EreignisHook hook) { vorHook = std::move(hook); }
+
 void MeldeEreignis(const GadgetEreignis& ereignis) {
+  if (vorHook) vorHook(ereignis);
   if (ereignisHook) ereignisHook(ereignis);
 }
 

@@ -119,6 +119,9 @@ class GadgetFabrik {
   virtual Gadget* Leinwand(Gadget* eltern, Platz platz, int anker, platform::Canvas* bild) = 0;
 
   virtual void SetzeSchrift(Gadget* gadget, const Schrift& schrift) = 0;
+  // Paints the canvas gadget at once instead of with the next screen refresh (the search
+  // strips follow their scroll bars while they are dragged). Headless there is no screen.
+  virtual void ZeichneJetzt(Gadget* leinwand) { (void)leinwand; }
 
   // A small window over `eltern` (title bar, tool-window frame, no menu), centred on it
   // when shown, made hidden. Shown, it stays usable while `eltern` is disabled.
@@ -150,6 +153,7 @@ enum class EreignisArt {
   kMausAb,          // Daten = mouse button (1 left, 2 right, 3 middle); X, Y in the gadget
   kMausAuf,
   kMausBewegt,
+  kMausRad,        // Daten = the wheel's turn, 120 per notch, positive away from the user
   kGadgetAuswahl,  // list boxes: Daten = the item the user selected
   kProgrammEnde,   // the application is told to end (session end, the toolkit quits)
 };
@@ -166,6 +170,8 @@ using EreignisHook = std::function<void(const GadgetEreignis&)>;
 
 // The one hook that receives every gadget event; none installed means events go nowhere.
 void SetzeEreignisHook(EreignisHook hook);
+// A hook that sees every event before that one and passes it on unchanged.
+void SetzeVorEreignisHook(EreignisHook hook);
 void MeldeEreignis(const GadgetEreignis& ereignis);
 
 // Painting the canvas. The hook paints by mode; without one the canvas shows the grey of

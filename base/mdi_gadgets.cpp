@@ -105,7 +105,7 @@ bool MdiGadgets::MenuBereit(int id) {
       return true;
     case MENU_LESSON:  // the bar search
     case MENU_SUB_7:   // its lesson of preselected bars
-      return false;
+      return true;
     case MENU_PARA:  // the settings dialog
       return true;
     default:

@@ -5,6 +5,7 @@
 
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
+#include "bars/such_takte.h"
 #include "notation/geometrie.h"
 #include "shell/mdi.h"
 #include "sound/nachspielen.h"
@@ -44,7 +45,11 @@ void LayoutAnpassen() {
     const int breite = f->InnenBreite(Mdi::Fenster) - 40, hoehe = f->InnenHoehe(Mdi::Fenster) - PanelHoehe;
     f->SetzeOrt(Mdi::Leinwand, {20, 0, breite > 0 ? breite : 1, hoehe > 0 ? hoehe : 1});
   }
-  // The bar search lays out its strips when it runs again; it comes with the search.
-  if (AktModus != kSuche && ZeilenAnzahl > 0) SaveTyp::NimmTakt();
+  // The bar search sizes its strips for the new window when it runs again.
+  if (AktModus == kSuche) {
+    SucheTakte();
+  } else if (ZeilenAnzahl > 0) {
+    SaveTyp::NimmTakt();
+  }
   // The canvas repaints with the next tick of the window.
 }

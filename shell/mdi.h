@@ -62,6 +62,10 @@ class Mdi : public MdiGadgets {
   static int ShowLektionenInfo(const std::string& datei);
   static int ShowBewertung();
 
+  // A criterion picture of the bar search was pressed: its criterion cycles ignored ->
+  // required -> excluded, the picture takes the state's colour, and the search runs again.
+  static void SwitchSuchButtons(Gadget* gadget);
+
  private:
   // Forgets an earlier window and sets up the factory and the canvas pixels.
   static void BeginneForm(GadgetFabrik& f);

@@ -8,6 +8,7 @@
 #include "shell/mdi.h"
 #include "shell/parameter.h"
 #include "shell/slider_helfer.h"
+#include "shell/such_panel.h"
 
 namespace {
 
@@ -62,5 +63,6 @@ int Mdi::Event(const GadgetEreignis& ereignis) {
   }
   // The combo boxes and buttons of the panels belong to the drum editor, the bar editor
   // and the lesson assembly of the bar search; they act once those modes are built.
+  SuchPanelAktion(quelle);
   return 0;
 }

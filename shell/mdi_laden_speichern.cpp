@@ -6,6 +6,7 @@
 #include "shell/editor_form.h"
 #include "shell/mdi.h"
 #include "shell/partitur.h"
+#include "shell/such_panel.h"
 #include "sound/drums.h"
 #include "sound/nachspielen.h"
 #include "sound/sound_typ.h"
@@ -34,7 +35,9 @@ void Mdi::AllLoadingActions() {
     case kPartitur:
       PartiturOeffnen();
       break;
-    case kSuche:  // a lesson to assemble with the bar search
+    case kSuche:
+      SucheLaden();
+      break;
       break;
     default:
       // Choose a lesson (or a bar) and practise it.
@@ -49,7 +52,9 @@ void Mdi::AllSavingActions() {
     case kPartitur:
       PartiturSpeichern();
       break;
-    case kSuche:  // the assembled lesson comes with the bar search
+    case kSuche:
+      SucheSpeichern();
+      break;
       break;
     default:
       Angehalten();

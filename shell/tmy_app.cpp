@@ -21,6 +21,9 @@
 #include "shell/lektionen_browser.h"
 #include "shell/mdi.h"
 #include "shell/parameter.h"
+#include "shell/such_leisten.h"
+#include "shell/such_panel.h"
+#include "shell/takt_ziehen.h"
 #include "sound/audio_input.h"
 #include "sound/midi.h"
 #include "sound/nachspielen.h"
@@ -95,13 +98,23 @@ void TMyApp::OnEvent(const GadgetEreignis* event) {
       ActionMausDown(e);
       break;
     case EreignisArt::kMausAuf:
-      // The drag and drop of the bar search comes with the search.
+      if (AktModus == kSuche) {
+        if (e.Quelle && e.Quelle == Mdi::Leinwand) {
+          MausX = e.X;
+          MausY = e.Y;
+        }
+        TaktZiehen(3);
+      }
       break;
     case EreignisArt::kMausBewegt:
       if (e.Quelle && e.Quelle == Mdi::Leinwand) {
         MausX = e.X;
         MausY = e.Y;
+        if (AktModus == kSuche) TaktZiehen(2);
       }
+      break;
+    case EreignisArt::kMausRad:
+      if (AktModus == kSuche && e.Quelle && e.Quelle == Mdi::Leinwand) SuchRad(e.X, e.Daten);
       break;
     case EreignisArt::kFensterGroesse:
       // Only the main window lays itself out; the small windows have a fixed size.
@@ -122,9 +135,11 @@ void TMyApp::Draw() {
     MaleTakt();
   } else if (AktModus == kPartitur) {
     CairoBild();
-  } else if (AktModus == kDrumEditor || AktModus == kSuche) {
-    // The drum grid and the search strips come with their modes; until then those modes
-    // cannot be entered and show the plain canvas.
+  } else if (AktModus == kSuche) {
+    MaleSuchleisten();
+  } else if (AktModus == kDrumEditor) {
+    // The drum grid comes with its mode; until then that mode cannot be entered and shows
+    // the plain canvas.
     c.Clear(232, 232, 232);
   } else {
     MaleQuiz();
@@ -183,10 +198,11 @@ void TMyApp::ActionMausDown(const GadgetEreignis& event) {
     // The drum grid and the search strips take their clicks once they exist.
     if (AktModus == kQuiz) QuizKlick(MausX, MausY);
     if (AktModus == kEditor) EditorForm::MausKlick(MausX, MausY);
+    if (AktModus == kSuche) TaktZiehen(1);
     return;
   }
-  // The picture buttons of the editor; the search pictures come with the bar search.
-  EditorForm::BildGedrueckt(event.Quelle);
+  // The picture buttons of the editor and of the search; each takes only its own.
+  if (!EditorForm::BildGedrueckt(event.Quelle)) SuchBildGedrueckt(event.Quelle);
 }
 
 // --- windows and the end

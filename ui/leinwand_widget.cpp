@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "base/gadget_fabrik.h"
@@ -74,4 +75,10 @@ void LeinwandWidget::mouseReleaseEvent(QMouseEvent* event) {
 void LeinwandWidget::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   MeldeEreignis({EreignisArt::kMausBewegt, gadget_, 0, p.x(), p.y()});
+}
+
+void LeinwandWidget::wheelEvent(QWheelEvent* event) {
+  const QPoint p = event->position().toPoint();
+  MeldeEreignis({EreignisArt::kMausRad, gadget_, event->angleDelta().y(), p.x(), p.y()});
+  event->accept();
 }

@@ -20,14 +20,15 @@
 #include "shell/mdi_bilder.h"
 #include "shell/parameter.h"
 #include "shell/start_als.h"
+#include "shell/such_panel.h"
 #include "shell/tmy_app.h"
 #include "sound/audio_input.h"
 #include "ui/haupt_fenster.h"
 #include "ui/leinwand_widget.h"
 #include "ui/qt_fabrik.h"
 #include "ui/qt_file_dialog.h"
-#include "ui/qt_uebersetzung.h"
 #include "ui/qt_system_viewer.h"
+#include "ui/qt_uebersetzung.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ MainWindow::~MainWindow() {
   takt_.stop();
   if (app_) {
     SetzeEreignisHook(nullptr);
+    SetzeVorEreignisHook(nullptr);
     SetzeZeichenHook(nullptr);
     SetzeTaktHook(nullptr);
     SetzeAudioTippZiel({});
@@ -95,8 +97,8 @@ void MainWindow::Verbinde() {
   viewer_ = std::make_unique<QtSystemViewer>();
   SetzeSystemViewer(viewer_.get());
   InstalliereTimerTakt();
-  // The slider hook that repaints the search strips comes with the bar search.
   ModusHooks.LayoutAnpassen = LayoutAnpassen;
+  InstalliereBarSuche();
   // The window the user works in is the one Qt made active.
   SetzeAktivesFensterHook([]() -> Gadget* {
     const QWidget* aktiv = QApplication::activeWindow();

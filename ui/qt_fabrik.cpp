@@ -309,6 +309,10 @@ Gadget* QtGadgetFabrik::Leinwand(Gadget* eltern, Platz platz, int anker, platfor
   return gadget;
 }
 
+void QtGadgetFabrik::ZeichneJetzt(Gadget* leinwand) {
+  if (auto* widget = dynamic_cast<LeinwandWidget*>(WidgetVon(leinwand))) widget->JetztZeichnen();
+}
+
 void QtGadgetFabrik::SetzeSchrift(Gadget* gadget, const Schrift& schrift) {
   QWidget* widget = WidgetVon(gadget);
   if (!widget) return;

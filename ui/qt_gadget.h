@@ -163,6 +163,7 @@ class QtSchieberGadget : public QtGadget {
   void SetRange(int minimum, int maximum) override;
   int Minimum() const override;
   int Maximum() const override;
+  void SetPageStep(int step) override;
 
  private:
   QAbstractSlider* Schieber() const { return static_cast<QAbstractSlider*>(widget_.data()); }

@@ -41,6 +41,11 @@ int QtSchieberGadget::Maximum() const {
   return Schieber() ? Schieber()->maximum() : HeadlessGadget::Maximum();
 }
 
+void QtSchieberGadget::SetPageStep(int step) {
+  HeadlessGadget::SetPageStep(step);
+  if (QAbstractSlider* s = Schieber()) s->setPageStep(step);
+}
+
 // --- combo boxes
 
 QtComboGadget::QtComboGadget(QComboBox* combo) : QtGadget(combo) {

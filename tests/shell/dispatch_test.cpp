@@ -96,18 +96,17 @@ class DispatchTest : public PracticeTest {
 TEST_F(DispatchTest, IdleAfterStartOffersExactlyTheCommandsThatWork) {
   EXPECT_EQ(AktModus, 0);
   EXPECT_EQ(Eingeschaltet(), (std::vector<int>{M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUCK, M::TOOL_PARA}));
-  for (int id : {M::MENU_BROWS, M::MENU_OPEN, M::MENU_SUB_5, M::MENU_SUB_6, M::MENU_EXIT, M::MENU_PLAY,
-                 M::MENU_VIER, M::MENU_EDIT, M::MENU_ABOUT, M::MENU_PARA, M::MENU_JUST, M::MENU_HELP,
-                 M::MENU_MIKRO, M::MENU_PDF}) {
+  for (int id : {M::MENU_BROWS, M::MENU_OPEN, M::MENU_SUB_5, M::MENU_SUB_6, M::MENU_SUB_7, M::MENU_EXIT,
+                 M::MENU_PLAY, M::MENU_VIER, M::MENU_EDIT, M::MENU_ABOUT, M::MENU_PARA, M::MENU_JUST,
+                 M::MENU_HELP, M::MENU_MIKRO, M::MENU_PDF}) {
     EXPECT_TRUE(M::Menu[id]->Enabled()) << id;
   }
-  for (int id : {M::MENU_LESSON, M::MENU_SAVE, M::MENU_CLOSE, M::MENU_DRUM, M::MENU_SUB_7, M::MENU_UNDO,
-                 M::MENU_REDO}) {
+  // "Create exercise" waits for the thumbnails of the bar library.
+  for (int id : {M::MENU_LESSON, M::MENU_SAVE, M::MENU_CLOSE, M::MENU_DRUM, M::MENU_UNDO, M::MENU_REDO}) {
     EXPECT_FALSE(M::Menu[id]->Enabled()) << id;
   }
   // Numbers of entries and items that are off do nothing, even if they arrive.
   Menue(M::MENU_DRUM);
-  Menue(M::MENU_LESSON);
   Werkzeug(M::TOOL_DRUMS);
   EXPECT_EQ(AktModus, 0);
   EXPECT_FALSE(M::Panel[M::PAN_DRUM]->Visible());

@@ -439,9 +439,9 @@ TEST_F(MdiFormTest, ToolbarHasTwentyIconsWithTheirTips) {
 }
 
 // The window starts idle and offers only commands whose modes work: of the idle items 1,
-// 2, 3, 4 and 13 the drum editor is not built yet; the
-// menu entries are on as far as their modes work, save and close off; no bottom panel and
-// no search scroll bar.
+// 2, 3, 4 and 13 the drum editor is not built yet; the menu entries are on as far as their
+// modes work, save and close off, "Create exercise" off until the thumbnails are made, undo
+// and redo off outside a mode with a history; no bottom panel and no search scroll bar.
 TEST_F(MdiFormTest, IdleWindowOffersOnlyCommandsWhoseModesWork) {
   Bauen();
   using M = Mdi;
@@ -454,9 +454,8 @@ TEST_F(MdiFormTest, IdleWindowOffersOnlyCommandsWhoseModesWork) {
   for (int id = 0; id < 50; ++id) {
     G* g = HeadlessFabrik::Info(M::Menu[id]);
     if (!g) continue;
-    // Undo and redo only in a mode with a history.
     const bool an = M::MenuBereit(id) && id != M::MENU_SAVE && id != M::MENU_CLOSE && id != M::MENU_UNDO &&
-                    id != M::MENU_REDO;
+                    id != M::MENU_REDO && id != M::MENU_LESSON;
     EXPECT_EQ(g->Enabled(), an) << id;
   }
   EXPECT_FALSE(M::Menu[M::MENU_LESSON]->Enabled());

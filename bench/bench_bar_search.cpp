@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bar search over the whole library (500 built-in bars and 399 user bars on disk)
+// against its goal of 20 ms, and the thumbnails: one, and all 600 built-in ones made one
+// after the other, against the 4 ms of a tick (the background loading makes one per tick).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bars/gesamt_takte.h"
+#include "bars/modus_flags.h"
+#include "bars/muster_bilder.h"
+#include "bars/such_kriterien.h"
+#include "bars/such_takte.h"
+#include "bars/takt_zustand.h"
+#include "base/api_class.h"
+#include "base/status_line.h"
+#include "bench/bench_home.h"
+#include "notation/bilder.h"
+#include "notation/muster_bild.h"
+#include "platform/files.h"
+
+namespace {
+
+// The program's folders in the scratch home, the library, and 399 user bars: copies of
+// library bars 1..399 under the user's numbers.
+void Bibliothek() {
+  static const bool fertig = [] {
+    DatenPfad = platform::kDataPrefix;
+    BenutzerPfad = ApiClass::MusikOrdner() + "/Tappwerk/";
+    TaktePfad = BenutzerPfad + "Takte/";
+    EinstellungsPfad = ApiClass::AppPfad();
+    platform::MakeFolders(TaktePfad);
+    platform::MakeFolders(EinstellungsPfad);
+    LadeGesamtDatei();
+    LadeNotenBilder();
+    for (int n = 1; n <= 399; ++n) {
+      std::string text;
+      for (int i = 0; i < kTaktZeilenMax && !GesamtTakte[n][i].empty(); ++i)
+        text += GesamtTakte[n][i] + "\r\n";
+      platform::WriteFileAtomic(TaktePfad + "Takt" + Inhaber + std::to_string(n) + ".tkt", text);
+    }
+    AktModus = 11;
+    return true;
+  }();
+  (void)fertig;
+}
+
+void SetzeKriterien(std::initializer_list<std::pair<int, int>> kriterien) {
+  for (int& k : Suchkriterien) k = 0;
+  for (auto [k, wert] : kriterien) Suchkriterien[k] = wert;
+}
+
+// Every bar found (899): the strips are sized, no lesson written.
+void BM_SearchWholeLibrary(benchmark::State& state) {
+  Bibliothek();
+  SetzeKriterien({});
+  for (auto _ : state) benchmark::DoNotOptimize(SucheTakte());
+  state.counters["found"] = SuchAnzahl;
+}
+BENCHMARK(BM_SearchWholeLibrary)->Unit(benchmark::kMillisecond);
+
+// A search whose result is written as "Search.LSNA" as well.
+void BM_SearchWritingTheLesson(benchmark::State& state) {
+  Bibliothek();
+  SetzeKriterien({{40, 1}, {36, 2}});  // two systems, no triplets
+  for (auto _ : state) benchmark::DoNotOptimize(SucheTakte());
+  state.counters["found"] = SuchAnzahl;
+}
+BENCHMARK(BM_SearchWritingTheLesson)->Unit(benchmark::kMillisecond);
+
+void BM_OneThumbnail(benchmark::State& state) {
+  Bibliothek();
+  for (auto _ : state) benchmark::DoNotOptimize(MusterBildErstellen(TaktePfad + "Takt0000250.tkt"));
+}
+BENCHMARK(BM_OneThumbnail)->Unit(benchmark::kMicrosecond);
+
+void BM_OneUserThumbnail(benchmark::State& state) {
+  Bibliothek();
+  for (auto _ : state) benchmark::DoNotOptimize(MusterBildErstellen(TaktePfad + "Takt7351250.tkt"));
+}
+BENCHMARK(BM_OneUserThumbnail)->Unit(benchmark::kMicrosecond);
+
+// The work of all 600 built-in thumbnails (500 bars, 100 free numbers), without the ticks
+// between them.
+void BM_AllBuiltInThumbnails(benchmark::State& state) {
+  Bibliothek();
+  for (auto _ : state) {
+    for (int n = 1; n <= 600; ++n) {
+      MusterBilder[n] = MusterBildErstellen(TaktePfad + "Takt0000" + std::to_string(n) + ".tkt");
+    }
+  }
+}
+BENCHMARK(BM_AllBuiltInThumbnails)->Unit(benchmark::kMillisecond);
+
+}  // namespace

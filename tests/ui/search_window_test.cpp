@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bar search on the offscreen platform with real Qt mouse events: the thumbnails made
+// while idle, "Create exercise", a found bar dragged into the lesson strip, and the wheel.
+
+// clang-format off
+// Before Qt, whose "slots" keyword would otherwise rewrite the fake's member of that name.
+#include "support/fake_audio_out.h"
+// clang-format on
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <functional>
+#include <memory>
+
+#include "bars/lektion.h"
+#include "bars/modus_flags.h"
+#include "bars/muster_bilder.h"
+#include "bars/such_kriterien.h"
+#include "base/ini_class.h"
+#include "base/localization.h"
+#include "notation/geometrie.h"
+#include "notation/muster_bild.h"
+#include "platform/clock.h"
+#include "practice/lauf_flags.h"
+#include "shell/mdi.h"
+#include "shell/startup.h"
+#include "shell/such_leisten.h"
+#include "shell/takt_ziehen.h"
+#include "support/fake_clock.h"
+#include "support/temp_home.h"
+#include "ui/leinwand_widget.h"
+#include "ui/main_window.h"
+#include "ui/qt_fabrik.h"
+#include "ui/qt_gadget.h"
+
+namespace {
+
+using M = Mdi;
+
+void EnsureApp() {
+  static int argc = 1;
+  static char name[] = "test_ui";
+  static char* argv[] = {name, nullptr};
+  if (!QApplication::instance()) new QApplication(argc, argv);
+}
+
+class SearchWindowTest : public TempHome {
+ protected:
+  void SetUp() override {
+    TempHome::SetUp();
+    EnsureApp();
+    LocalizationResetForTest();
+    SetzeUhr(&uhr_);
+    StartResetForTest();
+    AktModus = UebungLaeuft = Justiermodus = 0;
+    PanelHoehe = 0;
+    for (int& k : Suchkriterien) k = 0;
+    MusterBilderLeeren();
+    MusterLadenResetForTest();
+    TaktZiehenZuruecksetzen();
+    LektionsListe.clear();
+    ASSERT_NE(StarteProgramm(), 0);
+    AktSprache = 0;
+    fenster_ = std::make_unique<MainWindow>();
+    fenster_->Verbinde();
+    fenster_->Zeige();
+  }
+
+  void TearDown() override {
+    fenster_.reset();
+    MusterBilderLeeren();
+    AktModus = UebungLaeuft = TaktAnzeigen = 0;
+    SetzeUhr(nullptr);
+    StartResetForTest();
+    LocalizationResetForTest();
+    TempHome::TearDown();
+  }
+
+  void Ticke(int ms) {
+    for (int t = 0; t < ms; t += 4) {
+      uhr_.ms += 4;
+      RufeTaktHook();
+      if (t % 64 == 0) QApplication::processEvents();
+    }
+  }
+
+  void Maus(QEvent::Type art, QPoint p, Qt::MouseButtons knoepfe) {
+    QWidget* leinwand = fenster_->Leinwand();
+    QMouseEvent e(art, p, leinwand->mapToGlobal(p), art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  knoepfe, Qt::NoModifier);
+    QApplication::sendEvent(leinwand, &e);
+  }
+
+  FakeClock uhr_;
+  FakeAudioOut audio_;
+  std::unique_ptr<MainWindow> fenster_;
+};
+
+TEST_F(SearchWindowTest, CreateExerciseAndDragAFoundBarIntoTheLessonWithTheMouse) {
+  QAction* erstellen = static_cast<QtAktionGadget*>(M::Menu[M::MENU_LESSON])->Aktion();
+  EXPECT_FALSE(erstellen->isEnabled());
+  Ticke(4 * 601);  // one thumbnail per tick while idle
+  ASSERT_TRUE(erstellen->isEnabled());
+  erstellen->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(AktModus, 11);
+  EXPECT_TRUE(QtGadgetFabrik::WidgetVon(M::Slider[M::SLID_SUCH_QUELLE])->isVisible());
+
+  const std::vector<LeistenPlatz> ergebnisse = ErgebnisPlaetze();
+  ASSERT_GE(ergebnisse.size(), 3u);
+  const QPoint von(100, ergebnisse[1].y + 20);
+  const QPoint nach(LektionsBildX() + 100, 30);
+  Maus(QEvent::MouseButtonPress, von, Qt::LeftButton);
+  EXPECT_EQ(ZiehModus, 1);
+  for (int i = 1; i <= 10; ++i) {
+    Maus(QEvent::MouseMove, von + (nach - von) * i / 10, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+  Maus(QEvent::MouseButtonRelease, nach, Qt::NoButton);
+  ASSERT_EQ(LektionsListe.size(), 1u);
+  EXPECT_EQ(LektionsListe[0].Datei, "Takt00002.tkt");
+
+  // The wheel over the results scrolls them, and the scroll bar shows it.
+  auto* balken = static_cast<QScrollBar*>(QtGadgetFabrik::WidgetVon(M::Slider[M::SLID_SUCH_QUELLE]));
+  QWidget* leinwand = fenster_->Leinwand();
+  QWheelEvent rad(QPointF(100, 100), leinwand->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -120),
+                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(leinwand, &rad);
+  EXPECT_EQ(balken->value(), 85);
+  EXPECT_EQ(ErgebnisPlaetze()[0].y, -85);
+
+  // Dragging the scroll bar paints the strips at once, not with the next refresh.
+  const long vorher = fenster_->Leinwand()->Gezeichnet();
+  balken->setValue(170);
+  EXPECT_EQ(fenster_->Leinwand()->Gezeichnet(), vorher + 1);
+  EXPECT_EQ(ErgebnisPlaetze()[0].y, -170);
+}
+
+}  // namespace
