@@ -27,14 +27,9 @@ class Partitur : public PdfEmpfaenger {
 
 Partitur partitur;
 
-void SucheBeginnt() {
-  PdfExportAbbrechen();
-  for (platform::Image& seite : PdfVorschau) seite = platform::Image();
-}
-
 const bool kAngemeldet = [] {
   SetzePdfEmpfaenger(&partitur);
-  SuchHaken.SucheBeginnt = &SucheBeginnt;
+  SuchHaken.SucheBeginnt = &PdfSucheBeginnt;
   return true;
 }();
 

@@ -35,6 +35,7 @@ constexpr int kLayoutMassstab = 10;
 std::string ziel;          // where the PDF goes when it is done
 bool abgebrochen = false;  // ended before its last step
 bool geschrieben = false;
+bool eigeneLektion = false;  // the score is loading its own lesson right now
 std::string meldung;
 std::vector<std::string> fehlend;
 
@@ -98,7 +99,11 @@ int PdfExportStarten(const std::string& lektion, int preview, const std::string&
   geschrieben = false;
   fehlend.clear();
 
+  // Loading a lesson runs the bar search, which tells the score that a search begins: the
+  // score's own lesson is no new search and must not drop the pages it shows.
+  eigeneLektion = true;
   SaveTyp::LoadLektionFromKlartext(lektion);
+  eigeneLektion = false;
   SetzeMassstabFest(kLayoutMassstab);
   PdfLektion = lektion;
   ziel = preview == 1 ? std::string() : nach;
@@ -173,6 +178,12 @@ int KopierePdf() {
   if (viewer && !viewer->Oeffne(ziel)) text += " " + Lokalisiere("{{No program was found to show it}}") + ".";
   Melde(text);
   return 1;
+}
+
+void PdfSucheBeginnt() {
+  if (eigeneLektion) return;
+  PdfExportAbbrechen();
+  for (platform::Image& seite : PdfVorschau) seite = platform::Image();
 }
 
 void PdfExportAbbrechen() {

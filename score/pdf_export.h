@@ -33,6 +33,10 @@ int KopierePdf();
 // PDF cut short this way never replaces the user's file.
 void PdfExportAbbrechen();
 
+// A bar search begins: a running export ends and the preview pages are dropped, unless the
+// lesson being loaded is the score's own.
+void PdfSucheBeginnt();
+
 // The file the PDF is drawn into before it is moved into place: "preview.pdf" in the
 // settings folder.
 std::string PdfArbeitsDatei();
