@@ -451,5 +451,5 @@ void DrumEditor::ResetForTest() {
   auswahlZeile = -1;
   rueckgaengig.clear();
   wiederholen.clear();
-  gespeichert = DrumStand{};
+  gespeichert = Jetzt();
 }

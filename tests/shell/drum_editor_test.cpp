@@ -299,4 +299,32 @@ TEST_F(DrumEditorTest, SaveFromTheMenuWritesThePatternAndTheLoopGoesOn) {
   EXPECT_EQ(DrumEvents[1].Pos, 24);
 }
 
+TEST_F(DrumEditorTest, ALessonThatNamesASavedPatternPlaysItUnderPractice) {
+  Zelle(2, 1);  // snare on beat 2
+  Zelle(6, 1);  // and on beat 4
+  dialog_.antworten.push_back(BenutzerPfad + "Zwei Vier.drm");
+  Werkzeug(M::TOOL_SAVE);
+  Werkzeug(M::TOOL_EXIT);
+  ASSERT_EQ(AktModus, 0);
+  ASSERT_TRUE(fabrik_.Fragen.empty());  // saved: nothing to ask
+
+  const std::string takt = SchreibeTakt("Takt7351001.tkt", TaktText("4|0|4", 125, 0, VierViertel()));
+  std::string lektion = "[General]\r\nSteps=1\r\nAblauf=1\r\n[Step 1]\r\nTakt=" + takt +
+                        "\r\nTempo=0-0\r\nDrum=Zwei Vier\r\nZaehl=0\r\n";
+  WriteText(BenutzerPfad + "Groove.LSN", lektion);
+  DrumsAn = 1;
+  dialog_.antworten.push_back(BenutzerPfad + "Groove.LSN");
+  Menue(M::MENU_OPEN);
+  ASSERT_EQ(AktModus, 4);
+  info_.Schliessen();  // the lesson's page closed: the run starts 300 ms later
+  TickeBis(clock_.ms + 304);
+  ASSERT_EQ(AutoStartZeit, 0);
+  const int64_t start = StartZeit;
+  TickeBis(start + TaktMs);
+  const auto hits = DrumsAb(start, 38);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0][2], start + static_cast<int64_t>(24 * MsProTick));
+  EXPECT_EQ(hits[1][2], start + static_cast<int64_t>(72 * MsProTick));
+}
+
 }  // namespace
