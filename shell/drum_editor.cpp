@@ -52,6 +52,7 @@ constexpr int kRaster[4] = {2, 3, 4, 6};
 int zellBreite = kStartZellBreite;
 int letzteSpalte = -1, letzteZeile = -1;  // the cell edited last
 int auswahlZeile = -1;
+bool aktiv = false;  // the editor was started and not left since
 
 // What an edit can change, for undo and for the unsaved-pattern check.
 struct DrumStand {
@@ -76,7 +77,22 @@ DrumStand Jetzt() {
   return s;
 }
 
+// The loop again from the start of the bar, with the timing of the current tempo and metre.
+void NeuStarten() {
+  BerechneTaktZeiten();
+  if (Wiedergabe == 1) StartNachspielen(-1, -1, -1);
+}
+
 void Herstellen(const DrumStand& s) {
+  const bool metrum = s.zaehler != MetrumZaehler || s.nenner != MetrumNenner;
+  if (metrum) {
+    // The metre is shared with the bar editor; setting it starts an empty bar and stops
+    // the sound list, so the loop starts again at the drum editor's tempo.
+    const float tempo = AktTempo;
+    M::SetMySliderValue(M::SLID_NENN, s.nenner, 0, "");
+    M::SetMySliderValue(M::SLID_ZAHL, s.zaehler, 0, "");
+    AktTempo = tempo;
+  }
   for (int c = 0; c < kDrumSpalten; ++c)
     for (int r = 0; r < kDrumZeilen; ++r) DrumGrid[c][r] = s.zellen[c * kDrumZeilen + r];
   std::copy(s.instrumente.begin(), s.instrumente.end(), DrumInstrumente);
@@ -85,6 +101,7 @@ void Herstellen(const DrumStand& s) {
   EventsAusGrid();
   letzteSpalte = letzteZeile = -1;
   M::SetzeDrumGadgets();
+  if (metrum) NeuStarten();
 }
 
 void HistorieLeeren() {
@@ -112,12 +129,6 @@ int RasterIndex(int raster) {
 void VersteckeInstrumente() {
   if (M::Combo[M::COMBO_INSTR]) M::Combo[M::COMBO_INSTR]->SetVisible(false);
   auswahlZeile = -1;
-}
-
-// The loop again from the start of the bar, with the timing of the current tempo and metre.
-void NeuStarten() {
-  BerechneTaktZeiten();
-  if (Wiedergabe == 1) StartNachspielen(-1, -1, -1);
 }
 
 // The delayed change of the drum tempo and volume sliders.
@@ -149,6 +160,7 @@ void Starten() {
   StartNachspielen(-1, -1, -1);
   M::SetzeDrumGadgets();
   HistorieLeeren();
+  aktiv = true;
   M::RueckgaengigMenus();
 }
 
@@ -371,6 +383,7 @@ bool DrumEditor::Event(const GadgetEreignis& ereignis) {
     // The metre is shared with the bar editor; a new metre starts an empty pattern (and
     // an empty bar, which stops the sound list), so the loop starts again at the drum
     // editor's tempo.
+    const DrumStand vorher = Jetzt();
     SliderBewegt(slider, ereignis.Daten);
     if (M::Slider[M::SLID_DRUM_TEMPO] && M::Slider[M::SLID_DRUM_TEMPO]->Value() > 0)
       AktTempo = static_cast<float>(M::Slider[M::SLID_DRUM_TEMPO]->Value());
@@ -378,10 +391,7 @@ bool DrumEditor::Event(const GadgetEreignis& ereignis) {
     letzteSpalte = letzteZeile = -1;
     M::SetzeDrumGadgets();
     NeuStarten();
-    // The history holds grids of one metre; what was saved stays to compare with.
-    rueckgaengig.clear();
-    wiederholen.clear();
-    M::RueckgaengigMenus();
+    Merke(vorher);
     return true;
   }
   return false;
@@ -438,14 +448,17 @@ int DrumEditor::Wiederholen() {
 bool DrumEditor::KannRueckgaengig() { return !rueckgaengig.empty(); }
 bool DrumEditor::KannWiederholen() { return !wiederholen.empty(); }
 
-bool DrumEditor::Ungespeichert() { return DrumModus() && !(Jetzt() == gespeichert); }
+bool DrumEditor::Ungespeichert() { return aktiv && DrumModus() && !(Jetzt() == gespeichert); }
 
 bool DrumEditor::Verlassen() {
   if (!DrumModus()) return true;
-  return DarfVerlorenGehen();
+  if (!DarfVerlorenGehen()) return false;
+  aktiv = false;
+  return true;
 }
 
 void DrumEditor::ResetForTest() {
+  aktiv = false;
   zellBreite = kStartZellBreite;
   letzteSpalte = letzteZeile = -1;
   auswahlZeile = -1;

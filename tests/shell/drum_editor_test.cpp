@@ -181,6 +181,13 @@ TEST_F(DrumEditorTest, TheMetreIsSharedWithTheBarEditorAndTheLoopGoesOn) {
   EXPECT_EQ(AktTempo, 120.0f);
   EXPECT_EQ(TaktMs, 1500);
   EXPECT_FALSE(SoundListe.empty());
+  // The emptied pattern comes back with its metre.
+  Menue(M::MENU_UNDO);
+  EXPECT_EQ(MetrumZaehler, 4);
+  EXPECT_EQ(M::Slider[M::SLID_DRUM_ZAHL]->Value(), 4);
+  EXPECT_EQ(DrumGrid[0][0], 7);
+  EXPECT_EQ(TaktMs, 2000);
+  EXPECT_FALSE(SoundListe.empty());
   // And the bar editor's stepper moves the drum editor's copy.
   SliderBewegt(M::SLID_ZAHL, 5);
   EXPECT_EQ(M::Slider[M::SLID_DRUM_ZAHL]->Value(), 5);
