@@ -14,7 +14,7 @@
 #include "bars/takt_zustand.h"
 #include "base/api_class.h"
 #include "base/datei_auswahl.h"
-#include "notation/bilder.h"
+#include "platform/canvas_font.h"
 #include "notation/farb_tabelle.h"
 #include "notation/geometrie.h"
 #include "notation/leinwand.h"
@@ -239,7 +239,9 @@ void MaleDrumGrid() {
   }
   c.SetAlpha(1.0);
 
-  c.SetFont(Schrift);
+  // The labels in a plain sans-serif of the row's size, loaded once.
+  static const platform::Font kSchrift = platform::LoadFont(DatenPfad + "arial.ttf", 14);
+  c.SetFont(kSchrift);
   const int schritt = std::max(1, DrumRaster / 2);
   const int schlagSpalten = MetrumNenner > 0 ? DrumRaster * 4 / MetrumNenner : 0;
   for (int t = 0; t < spalten; t += schritt) {
