@@ -122,6 +122,23 @@ TEST_F(DrumEditorTest, AClickRightOfTheLastColumnChangesNothing) {
   EXPECT_EQ(DrumGrid[5][0], 7);
 }
 
+// 12/4 in sixteenth triplets would need 72 columns; the grid holds 50, and no click or
+// drawing reaches past them.
+TEST_F(DrumEditorTest, ALongBarAtAFineResolutionShowsTheFiftyColumnsTheGridHolds) {
+  M::Slider[M::SLID_DRUM_ZAHL]->SetValue(8);
+  MeldeEreignis({EreignisArt::kGadgetAktion, M::Slider[M::SLID_DRUM_ZAHL], 8, 0, 0});
+  MetrumZaehler = 12;  // as a loaded pattern may bring it
+  Waehle(M::Combo[M::COMBO_RASTER], 3);
+  MaleDrumGrid();
+  EXPECT_EQ(DrumEditor::ZellBreite(), 15);
+  EXPECT_EQ(DrumEditor::Spalten(), kDrumSpalten);
+  Zelle(49, 0);
+  Zelle(55, 0);
+  EXPECT_EQ(DrumGrid[49][0], 7);
+  ASSERT_EQ(DrumEvents.size(), 1u);
+  EXPECT_EQ(DrumEvents[0].Pos, 49 * 96 / 6 / 4);
+}
+
 TEST_F(DrumEditorTest, AClickIsHeardOnTheNextPassAtItsTickWithItsVelocity) {
   DrumVolume = 127;  // the velocity as written, not scaled
   Zelle(2, 1);       // snare on beat 2
