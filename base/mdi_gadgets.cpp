@@ -54,7 +54,7 @@ bool MdiGadgets::WerkzeugBereit(int item) {
     case TOOL_SAVE:
       return true;
     case TOOL_DRUMS:  // the drum editor
-      return false;
+      return true;
     case TOOL_DRUCK:  // the PDF score
       return true;
     case TOOL_PARA:  // the settings dialog
@@ -96,7 +96,7 @@ bool MdiGadgets::MenuBereit(int id) {
     case MENU_PDF:  // the PDF score
       return true;
     case MENU_DRUM:  // the drum editor
-      return false;
+      return true;
     case MENU_EDIT:  // the bar editor
       return true;
     case MENU_BEARBEITEN:  // undo and redo, offered by a screen with a history

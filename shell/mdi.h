@@ -47,6 +47,8 @@ class Mdi : public MdiGadgets {
   static void Rueckgaengig();
   static void Wiederholen();
   static void RueckgaengigMenus();
+  // The drum editor's controls from the current state: tempo, metre, volume, resolution.
+  static void SetzeDrumGadgets();
   // Loading and saving by mode (File > Open, File > Save as, and their toolbar items).
   static void AllLoadingActions();
   static void AllSavingActions();

@@ -3,6 +3,7 @@
 // sliders, the combo boxes and buttons of the panels.
 #include "bars/modus_flags.h"
 #include "practice/lauf_werkzeuge.h"
+#include "shell/drum_editor.h"
 #include "shell/editor_form.h"
 #include "shell/lektionen_browser.h"
 #include "shell/mdi.h"
@@ -50,7 +51,8 @@ void WerkzeugAktion(int item) {
 int Mdi::Event(const GadgetEreignis& ereignis) {
   Gadget* quelle = ereignis.Quelle;
   if (!quelle) return 0;
-  if (AktModus == 1 && EditorForm::Event(ereignis)) return 0;  // the bar editor's own gadgets
+  if (AktModus == 1 && EditorForm::Event(ereignis)) return 0;   // the bar editor's own gadgets
+  if (AktModus == 10 && DrumEditor::Event(ereignis)) return 0;  // the drum editor's combo boxes and metre
   if (quelle == ToolBar) {
     WerkzeugAktion(ereignis.Daten);
     return 0;

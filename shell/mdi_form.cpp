@@ -11,6 +11,7 @@
 #include "shell/mdi.h"
 #include "shell/mdi_bilder.h"
 #include "shell/partitur.h"
+#include "sound/drums.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ int Mdi::FormLoad(GadgetFabrik& f) {
   BaueWerkzeugleiste(f);
   BauePanels(f);
   BaueDrumPanel(f);
-  // The drum instrument names (GMDrum.lst) come with the drum editor, which then fills
-  // Combo[COMBO_INSTR] here through FuelleInstrumente.
+  FuelleInstrumente(DrumNamen);
   BauePdfPanel(f);
   BaueSuchPanel(f);
   BaueSpielPanel(f);

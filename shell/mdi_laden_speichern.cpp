@@ -3,6 +3,7 @@
 // and disk) do in each mode.
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
+#include "shell/drum_editor.h"
 #include "shell/editor_form.h"
 #include "shell/mdi.h"
 #include "shell/partitur.h"
@@ -26,8 +27,7 @@ void Angehalten() {
 void Mdi::AllLoadingActions() {
   switch (AktModus) {
     case kDrumEditor:
-      Angehalten();
-      DrumPatternOeffnen();
+      DrumEditor::Laden();
       break;
     case kEditor:
       EditorForm::Laden();
@@ -60,7 +60,7 @@ void Mdi::AllSavingActions() {
       Angehalten();
       StartNachspielen(0, -1, -1);
       if (AktModus == kDrumEditor) {
-        DrumPatternSpeichern();
+        DrumEditor::Speichern();
       } else if (AktModus == kEditor) {
         EditorForm::Speichern();
       } else {

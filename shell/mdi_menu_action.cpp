@@ -6,6 +6,7 @@
 #include "bars/modus_flags.h"
 #include "base/api_class.h"
 #include "base/datei_auswahl.h"
+#include "shell/drum_editor.h"
 #include "shell/editor_form.h"
 #include "shell/info_fenster_form.h"
 #include "shell/lektionen_browser.h"
@@ -78,7 +79,8 @@ void Mdi::MenuAction(int number) {
       StartAls(7, 1);
       break;
     case MENU_EXIT:
-      if (!EditorForm::Verlassen()) break;  // an unsaved bar: the user cancelled
+      // An unsaved bar or drum pattern: the user cancelled.
+      if (!EditorForm::Verlassen() || !DrumEditor::Verlassen()) break;
       MIDI::Close();
       ProzessBeenden();
       break;

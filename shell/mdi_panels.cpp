@@ -8,6 +8,7 @@
 #include "base/kopiere.h"
 #include "base/localization.h"
 #include "editor/editor_zustand.h"
+#include "shell/drum_editor.h"
 #include "shell/editor_form.h"
 #include "shell/mdi.h"
 
@@ -49,6 +50,7 @@ void Mdi::BaueDrumPanel(GadgetFabrik& f) {
   Combo[COMBO_RASTER] = AddComboBox("{{Resolution}}", 560, 15, pan);
   Combo[COMBO_RASTER]->SetItems(
       {"1/8", Lokalisiere("1/8-{{Triplet}}"), "1/16", Lokalisiere("1/16-{{Triplet}}")});
+  DrumEditor::Anmelden();
 }
 
 void Mdi::BauePdfPanel(GadgetFabrik& f) {

@@ -5,6 +5,7 @@
 
 #include "bars/modus_flags.h"
 #include "editor/verlauf.h"
+#include "shell/drum_editor.h"
 #include "shell/mdi.h"
 
 namespace {
@@ -20,6 +21,8 @@ struct Verlauf {
 const Verlauf kVerlaeufe[] = {
     {1, &EditorVerlauf::Rueckgaengig, &EditorVerlauf::Wiederholen, &EditorVerlauf::KannRueckgaengig,
      &EditorVerlauf::KannWiederholen},  // the bar editor
+    {10, &DrumEditor::Rueckgaengig, &DrumEditor::Wiederholen, &DrumEditor::KannRueckgaengig,
+     &DrumEditor::KannWiederholen},  // the drum editor
 };
 
 const Verlauf* VerlaufDesModus() {

@@ -226,6 +226,7 @@ std::vector<int> QuizWerkzeuge() { return {M::TOOL_EXIT, M::TOOL_METRO, M::TOOL_
 
 int Mdi::StartAls(int modus, int frage) {
   if (ModusHooks.EditorVerlassen && !ModusHooks.EditorVerlassen()) return 0;
+  if (ModusHooks.DrumEditorVerlassen && !ModusHooks.DrumEditorVerlassen()) return 0;
   // The score's export lays out bar after bar; no other mode may find its bar replaced.
   if (AktModus == kPartitur && modus != kPartitur) PdfExportAbbrechen();
   DisableAllTools();

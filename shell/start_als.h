@@ -26,6 +26,9 @@ struct StartAlsHooks {
   // Drum editor: the grid preset, tempo 120, the timing, the editor's volumes, the first
   // pass scheduled and the drum gadgets set.
   std::function<void()> DrumEditorStart;
+  // Before any mode switch while the drum editor is in use: false keeps the editor (the
+  // user cancelled the question about an unsaved pattern).
+  std::function<bool()> DrumEditorVerlassen;
   // Bar search: the search runs once.
   std::function<void()> SucheStart;
 };

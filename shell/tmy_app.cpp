@@ -15,6 +15,7 @@
 #include "practice/quiz.h"
 #include "practice/tipp_eingabe.h"
 #include "score/cairo_bild.h"
+#include "shell/drum_editor.h"
 #include "shell/editor_form.h"
 #include "shell/info_fenster_form.h"
 #include "shell/layout_anpassen.h"
@@ -88,12 +89,18 @@ void TMyApp::OnEvent(const GadgetEreignis* event) {
     case EreignisArt::kGadgetAuswahl:
       LektionenBrowser::Event(e);
       break;
-    case EreignisArt::kMenueAktion:
+    case EreignisArt::kMenueAktion: {
       // Whatever the command, a running bar falls silent first.
-      StopNachspielen();
+      bool drumsSpielten = false;
+      if (AktModus == kDrumEditor) {
+        drumsSpielten = DrumEditor::Anhalten();
+      } else {
+        StopNachspielen();
+      }
       Mdi::MenuAction(e.Daten);
       if (AktModus == kEditor) EditorForm::NachMenue();
-      break;
+      DrumEditor::NachMenue(drumsSpielten);
+    } break;
     case EreignisArt::kMausAb:
       ActionMausDown(e);
       break;
@@ -138,9 +145,7 @@ void TMyApp::Draw() {
   } else if (AktModus == kSuche) {
     MaleSuchleisten();
   } else if (AktModus == kDrumEditor) {
-    // The drum grid comes with its mode; until then that mode cannot be entered and shows
-    // the plain canvas.
-    c.Clear(232, 232, 232);
+    MaleDrumGrid();
   } else {
     MaleQuiz();
   }
@@ -152,8 +157,8 @@ void TMyApp::CloseApp(const GadgetEreignis& event) {
   Gadget* quelle = event.Quelle;
   if (!quelle) return;
   if (quelle == Mdi::Fenster) {
-    // An unsaved bar in the editor: the user may cancel, and the window stays open.
-    if (!EditorForm::Verlassen()) {
+    // An unsaved bar or drum pattern: the user may cancel, and the window stays open.
+    if (!EditorForm::Verlassen() || !DrumEditor::Verlassen()) {
       schliessenAbgelehnt = true;
       return;
     }
@@ -195,9 +200,9 @@ void TMyApp::ActionMausDown(const GadgetEreignis& event) {
     // A press without a move before it (a touch) still counts where it happened.
     MausX = event.X;
     MausY = event.Y;
-    // The drum grid and the search strips take their clicks once they exist.
     if (AktModus == kQuiz) QuizKlick(MausX, MausY);
     if (AktModus == kEditor) EditorForm::MausKlick(MausX, MausY);
+    if (AktModus == kDrumEditor) DrumGridKlick(MausX, MausY, event.Daten);
     if (AktModus == kSuche) TaktZiehen(1);
     return;
   }

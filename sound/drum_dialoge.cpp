@@ -25,7 +25,7 @@ int DrumPatternSpeichern() {
   }
   AktDatei = name;
   SetzeStatusText("'" + name + "' gespeichert!");
-  return 0;
+  return 1;
 }
 
 int DrumPatternOeffnen() {
@@ -39,5 +39,5 @@ int DrumPatternOeffnen() {
   SetzeStatusText("'" + name + "' geladen!");
   LadeDrumPattern(name, 1);
   SetzeStatusText("Drum-Pattern " + name + " geladen!");
-  return 0;
+  return 1;
 }

@@ -37,7 +37,8 @@ int LadeDrumPattern(const std::string& pfad, int apply);
 // The file text of the current pattern (metre, A = Doppeltakt, tempo, rows, events), lines
 // ended by CR LF.
 std::string DrumPatternText();
-// The load and save commands, with their file dialogs and status texts.
+// The load and save commands, with their file dialogs and status texts; 1 when a pattern
+// was loaded or written, 0 when the user cancelled or it failed.
 int DrumPatternOeffnen();
 int DrumPatternSpeichern();
 

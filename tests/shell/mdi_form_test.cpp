@@ -20,6 +20,7 @@
 #include "platform/canvas.h"
 #include "shell/mdi.h"
 #include "shell/mdi_bilder.h"
+#include "sound/drums.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -439,15 +440,15 @@ TEST_F(MdiFormTest, ToolbarHasTwentyIconsWithTheirTips) {
 }
 
 // The window starts idle and offers only commands whose modes work: of the idle items 1,
-// 2, 3, 4 and 13 the drum editor is not built yet; the menu entries are on as far as their
+// 2, 3, 4 and 13 all work; the menu entries are on as far as their
 // modes work, save and close off, "Create exercise" off until the thumbnails are made, undo
 // and redo off outside a mode with a history; no bottom panel and no search scroll bar.
 TEST_F(MdiFormTest, IdleWindowOffersOnlyCommandsWhoseModesWork) {
   Bauen();
   using M = Mdi;
   for (int i = 0; i <= M::TOOL_SAVE; ++i) {
-    EXPECT_EQ(M::Werkzeug[i]->Enabled(),
-              i == M::TOOL_NACH || i == M::TOOL_VIER || i == M::TOOL_DRUCK || i == M::TOOL_PARA)
+    EXPECT_EQ(M::Werkzeug[i]->Enabled(), i == M::TOOL_NACH || i == M::TOOL_VIER || i == M::TOOL_DRUMS ||
+                                             i == M::TOOL_DRUCK || i == M::TOOL_PARA)
         << i;
   }
   for (int i : {M::TOOL_HOER, M::TOOL_METRO, M::TOOL_DRUM}) EXPECT_FALSE(M::Werkzeug[i]->Pressed()) << i;
@@ -466,11 +467,9 @@ TEST_F(MdiFormTest, IdleWindowOffersOnlyCommandsWhoseModesWork) {
     EXPECT_FALSE(M::Slider[s]->Visible()) << s;
   EXPECT_FALSE(M::Combo[M::COMBO_INSTR]->Visible());
 
-  // Switching on a command whose mode is not built leaves it off; switching off works.
-  M::SchalteWerkzeug(M::TOOL_DRUMS, true);
-  EXPECT_FALSE(M::Werkzeug[M::TOOL_DRUMS]->Enabled());
-  M::SchalteMenu(M::MENU_DRUM, true);
-  EXPECT_FALSE(M::Menu[M::MENU_DRUM]->Enabled());
+  // Switching on an empty icon, which has no command, leaves it off; switching off works.
+  M::SchalteWerkzeug(5, true);
+  EXPECT_FALSE(M::Werkzeug[5]->Enabled());
   M::SchalteMenu(M::MENU_FILE, false);
   EXPECT_FALSE(M::Menu[M::MENU_FILE]->Enabled());
   M::SchalteMenu(M::MENU_FILE, true);
@@ -482,6 +481,7 @@ TEST_F(MdiFormTest, ComboBoxesListTheirItemsAndTheUsersDrumPatterns) {
   WriteText(BenutzerPfad + "Samba.drm", "Param N=4 Z=4\r\n");
   WriteText(BenutzerPfad + "Funk.Drm", "Param N=4 Z=4\r\n");
   WriteText(BenutzerPfad + "notes.txt", "x");
+  LadeDrumNamen();
   Bauen();
   using M = Mdi;
   EXPECT_EQ(M::Combo[M::COMBO_RASTER]->Items(),
@@ -502,7 +502,10 @@ TEST_F(MdiFormTest, ComboBoxesListTheirItemsAndTheUsersDrumPatterns) {
   std::sort(eigene.begin(), eigene.end());
   EXPECT_EQ(eigene, (std::vector<std::string>{"Funk", "Samba"}));
   EXPECT_EQ(M::Combo[M::COMBO_SUCH_DRUM]->Text(), "without drums");
-  EXPECT_TRUE(M::Combo[M::COMBO_INSTR]->Items().empty());
+  // The instrument chooser holds the names list, key 35 first.
+  const auto instrumente = M::Combo[M::COMBO_INSTR]->Items();
+  ASSERT_EQ(instrumente.size(), 47u);
+  EXPECT_EQ(instrumente[3], "Snare Drum 1");
 }
 
 TEST_F(MdiFormTest, WithoutDrumPatternsTheDrumChoiceHasSevenItems) {

@@ -204,8 +204,9 @@ TEST_F(DispatchWindowTest, StartsIdleWithTheWorkingCommandsAndThePanelsInPlace) 
   EXPECT_EQ(haupt_->Innen()->size(), QSize(1020, 440));
   EXPECT_GE(haupt_->height(), 500);
   EXPECT_EQ(AktModus, 0);
-  // Idle switches on 1, 2, 3, 4 and 13; the drum editor is not built, so 3 stays off.
-  EXPECT_EQ(Eingeschaltet(), (std::vector<int>{M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUCK, M::TOOL_PARA}));
+  // Idle switches on 1, 2, 3, 4 and 13.
+  EXPECT_EQ(Eingeschaltet(),
+            (std::vector<int>{M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUMS, M::TOOL_DRUCK, M::TOOL_PARA}));
   EXPECT_FALSE(A(M::Menu[M::MENU_LESSON])->isEnabled());
   EXPECT_TRUE(A(M::Menu[M::MENU_OPEN])->isEnabled());
   EXPECT_TRUE(A(M::Menu[M::MENU_MIKRO])->isEnabled());
@@ -332,7 +333,8 @@ TEST_F(DispatchWindowTest, TheLoadDialogCancelledInIdleReturnsToIdle) {
   EXPECT_EQ(dialog_->fragen[0].pfad, BenutzerPfad);
   EXPECT_EQ(AktModus, 0);
   EXPECT_TRUE(W(M::Panel[M::PAN_SPIEL])->isHidden());
-  EXPECT_EQ(Eingeschaltet(), (std::vector<int>{M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUCK, M::TOOL_PARA}));
+  EXPECT_EQ(Eingeschaltet(),
+            (std::vector<int>{M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUMS, M::TOOL_DRUCK, M::TOOL_PARA}));
   EXPECT_TRUE(A(M::Menu[M::MENU_OPEN])->isEnabled());
   EXPECT_FALSE(A(M::Menu[M::MENU_CLOSE])->isEnabled());
   EXPECT_FALSE(W(InfoFenster::Fenster)->isVisible());

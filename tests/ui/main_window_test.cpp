@@ -116,9 +116,9 @@ TEST_F(MainWindowTest, BuildsWithTitleMenusToolbarAndClientSize) {
     EXPECT_FALSE(items[i]->icon().isNull()) << i;
     EXPECT_EQ(items[i]->isCheckable(), i >= 9 && i <= 11) << i;
     if (i <= 15) {
-      // Idle offers the lesson browser for practice and for the quiz, the PDF score and the
-      // settings.
-      EXPECT_EQ(items[i]->isEnabled(), i == 1 || i == 2 || i == 4 || i == 13) << i;
+      // Idle offers the lesson browser for practice and for the quiz, the drum editor, the
+      // PDF score and the settings.
+      EXPECT_EQ(items[i]->isEnabled(), i == 1 || i == 2 || i == 3 || i == 4 || i == 13) << i;
     }
   }
 
