@@ -22,6 +22,7 @@
 #include "base/localization.h"
 #include "platform/files.h"
 #include "practice/lauf_flags.h"
+#include "qt_test_helfer.h"
 #include "shell/info_fenster_form.h"
 #include "shell/lektionen_browser.h"
 #include "shell/mdi.h"
@@ -37,14 +38,6 @@ namespace {
 
 using B = LektionenBrowser;
 
-void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "test_ui";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);  // lives for the whole run
-}
-
-QWidget* W(Gadget* gadget) { return QtGadgetFabrik::WidgetVon(gadget); }
 QAbstractButton* Knopf(Gadget* gadget) { return qobject_cast<QAbstractButton*>(W(gadget)); }
 html::HtmlView* Ansicht(Gadget* gadget) { return dynamic_cast<html::HtmlView*>(W(gadget)); }
 

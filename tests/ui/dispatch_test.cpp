@@ -41,6 +41,7 @@
 #include "platform/files.h"
 #include "practice/lauf_flags.h"
 #include "practice/schuss_typ.h"
+#include "qt_test_helfer.h"
 #include "shell/info_fenster_form.h"
 #include "shell/lektionen_browser.h"
 #include "shell/mdi.h"
@@ -64,24 +65,6 @@ namespace {
 
 using M = Mdi;
 
-void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "test_ui";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);  // lives for the whole run
-}
-
-bool Warte(const std::function<bool()>& bedingung, int ms = 3000) {
-  QElapsedTimer uhr;
-  uhr.start();
-  while (!bedingung()) {
-    if (uhr.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
-
-QWidget* W(Gadget* gadget) { return QtGadgetFabrik::WidgetVon(gadget); }
 QAction* A(Gadget* gadget) { return static_cast<QtAktionGadget*>(gadget)->Aktion(); }
 
 // Triggers a menu entry as the user would: only an enabled one can be chosen.

@@ -18,6 +18,7 @@
 #include "notation/leinwand.h"
 #include "practice/lauf_flags.h"
 #include "practice/schuss_typ.h"
+#include "qt_test_helfer.h"
 #include "shell/drum_editor.h"
 #include "shell/mdi.h"
 #include "shell/startup.h"
@@ -33,25 +34,6 @@
 namespace {
 
 using M = Mdi;
-
-void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "test_ui";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
-
-bool Warte(const std::function<bool()>& bedingung, int ms = 3000) {
-  QElapsedTimer uhr;
-  uhr.start();
-  while (!bedingung()) {
-    if (uhr.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
-
-QWidget* W(Gadget* gadget) { return QtGadgetFabrik::WidgetVon(gadget); }
 
 void Druecke(QWidget* widget, QPoint wo, Qt::MouseButton knopf = Qt::LeftButton) {
   QMouseEvent ab(QEvent::MouseButtonPress, QPointF(wo), QPointF(widget->mapToGlobal(wo)), knopf, knopf,

@@ -17,6 +17,7 @@
 
 #include "base/localization.h"
 #include "platform/files.h"
+#include "qt_test_helfer.h"
 #include "support/temp_home.h"
 #include "ui/html/html_reference.h"
 
@@ -25,13 +26,6 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
-
-void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "test_ui";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);  // lives for the whole run
-}
 
 // The lesson page as the browser makes it: localize each template line, then put the
 // value in place of the first placeholder that is not in the first column.

@@ -31,6 +31,7 @@
 #include "base/localization.h"
 #include "base/status_line.h"
 #include "platform/canvas.h"
+#include "qt_test_helfer.h"
 #include "shell/mdi.h"
 #include "support/temp_home.h"
 #include "ui/haupt_fenster.h"
@@ -40,25 +41,7 @@
 
 namespace {
 
-void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "test_ui";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);  // lives for the whole run
-}
-
 // Runs the event loop until the condition holds or the time is up.
-bool Warte(const std::function<bool()>& bedingung, int ms = 3000) {
-  QElapsedTimer uhr;
-  uhr.start();
-  while (!bedingung()) {
-    if (uhr.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
-
-QWidget* W(Gadget* gadget) { return QtGadgetFabrik::WidgetVon(gadget); }
 
 QColor Farbe(const QImage& bild, int x, int y) { return bild.pixelColor(x, y); }
 

@@ -28,6 +28,7 @@
 #include "notation/muster_bild.h"
 #include "platform/clock.h"
 #include "practice/lauf_flags.h"
+#include "qt_test_helfer.h"
 #include "shell/mdi.h"
 #include "shell/startup.h"
 #include "shell/such_leisten.h"
@@ -42,13 +43,6 @@
 namespace {
 
 using M = Mdi;
-
-void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "test_ui";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
 
 class SearchWindowTest : public TempHome {
  protected:

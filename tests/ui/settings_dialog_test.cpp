@@ -25,6 +25,7 @@
 #include "base/language_file.h"
 #include "base/localization.h"
 #include "platform/files.h"
+#include "qt_test_helfer.h"
 #include "shell/mdi.h"
 #include "shell/parameter.h"
 #include "support/temp_home.h"
@@ -38,24 +39,6 @@ namespace {
 
 using P = Parameter;
 
-void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "test_ui";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);  // lives for the whole run
-}
-
-bool Warte(const std::function<bool()>& bedingung, int ms = 3000) {
-  QElapsedTimer uhr;
-  uhr.start();
-  while (!bedingung()) {
-    if (uhr.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
-
-QWidget* W(Gadget* gadget) { return QtGadgetFabrik::WidgetVon(gadget); }
 QAbstractButton* Knopf(Gadget* gadget) { return qobject_cast<QAbstractButton*>(W(gadget)); }
 
 void Loese(Gadget* gadget) {
