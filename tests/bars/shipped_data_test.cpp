@@ -49,5 +49,5 @@ TEST_F(ShippedDataTest, EveryShippedLessonLoadsAllItsBars) {
     EXPECT_TRUE(ergebnis.gueltig) << text;
     ++lektionen;
   }
-  if (lektionen == 0) GTEST_SKIP() << "the default data holds no lessons yet";
+  EXPECT_EQ(lektionen, 26) << "the default data holds 26 lessons (21 numbered, 2 examples, 3 automatic)";
 }

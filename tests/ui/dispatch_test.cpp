@@ -210,7 +210,7 @@ TEST_F(DispatchWindowTest, StartsIdleWithTheWorkingCommandsAndThePanelsInPlace) 
   EXPECT_EQ(W(M::Leinwand)->geometry(), QRect(20, 0, 980, 440));
   const QImage bild = Leinwand();
   EXPECT_EQ(bild.pixelColor(400, 200), QColor(232, 232, 232));
-  haupt_->grab().save("/tmp/tappwerk_dispatch_idle.png");
+  haupt_->grab().save(QString::fromStdString(root_ + "/dispatch_idle.png"));
 }
 
 TEST_F(DispatchWindowTest, ShrinkingBelowTheMinimumSnapsBack) {
@@ -261,14 +261,14 @@ TEST_F(DispatchWindowTest, ABarFromFileOpenIsPractisedWithKeyTapsAndEndsWithTheR
   for (const SchussTyp& s : SchussListe) EXPECT_EQ(s.Farbe, 0);
   // The exact taps appear under the bar in their colour.
   EXPECT_GT(Zaehle(Leinwand(), 0), 40);
-  haupt_->grab().save("/tmp/tappwerk_dispatch_run.png");
+  haupt_->grab().save(QString::fromStdString(root_ + "/dispatch_run.png"));
 
   Waehle(M::MENU_CLOSE);
   EXPECT_EQ(AktModus, 0);
   ASSERT_TRUE(W(InfoFenster::Fenster)->isVisible());
   EXPECT_EQ(AlsHtml(InfoFenster::Html)->Seite(), ApiClass::AppPfad() + "Bewertung.html");
   EXPECT_FALSE(haupt_->isEnabled());
-  W(InfoFenster::Fenster)->grab().save("/tmp/tappwerk_dispatch_rating.png");
+  W(InfoFenster::Fenster)->grab().save(QString::fromStdString(root_ + "/dispatch_rating.png"));
   static_cast<QAbstractButton*>(W(InfoFenster::Button[InfoFenster::BUT_OK]))->click();
   QApplication::processEvents();
   EXPECT_FALSE(W(InfoFenster::Fenster)->isVisible());
