@@ -147,12 +147,17 @@ TEST_F(DrawingTest, MissingPicturesAreNamedAndLeftOut) {
 }
 
 TEST_F(DrawingTest, ColourCodes) {
+  const std::tuple<int, int, int> tabelle[] = {
+      {0, 255, 0},     {80, 255, 0}, {165, 255, 0},   {255, 255, 0},   {255, 160, 0},
+      {255, 80, 0},    {255, 0, 0},  {255, 100, 100}, {255, 255, 255}, {100, 255, 100},
+      {200, 200, 200}, {1, 1, 1},    {232, 232, 232}, {95, 101, 117},
+  };
   int r = -1, g = -1, b = -1;
-  ASSERT_TRUE(FarbeVonCode(10, &r, &g, &b));
-  EXPECT_EQ(std::make_tuple(r, g, b), std::make_tuple(200, 200, 200));
-  ASSERT_TRUE(FarbeVonCode(11, &r, &g, &b));
-  EXPECT_EQ(std::make_tuple(r, g, b), std::make_tuple(1, 1, 1));
+  for (int code = 0; code < 14; ++code) {
+    ASSERT_TRUE(FarbeVonCode(code, &r, &g, &b)) << code;
+    EXPECT_EQ(std::make_tuple(r, g, b), tabelle[code]) << code;
+  }
   EXPECT_FALSE(FarbeVonCode(14, &r, &g, &b));
   EXPECT_FALSE(FarbeVonCode(-1, &r, &g, &b));
-  EXPECT_EQ(std::make_tuple(r, g, b), std::make_tuple(1, 1, 1));
+  EXPECT_EQ(std::make_tuple(r, g, b), tabelle[13]);  // an unknown code leaves them as they were
 }
