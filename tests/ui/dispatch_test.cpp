@@ -7,6 +7,7 @@
 
 // clang-format off
 // Before Qt, whose "slots" keyword would otherwise rewrite the fake's member of that name.
+#include "support/idle_commands.h"
 #include "support/fake_audio_out.h"
 // clang-format on
 
@@ -188,12 +189,9 @@ TEST_F(DispatchWindowTest, StartsIdleWithTheWorkingCommandsAndThePanelsInPlace) 
   EXPECT_GE(haupt_->height(), 500);
   EXPECT_EQ(AktModus, 0);
   // Idle switches on 1, 2, 3, 4 and 13.
-  EXPECT_EQ(Eingeschaltet(),
-            (std::vector<int>{M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUMS, M::TOOL_DRUCK, M::TOOL_PARA}));
-  EXPECT_FALSE(A(M::Menu[M::MENU_LESSON])->isEnabled());
-  EXPECT_TRUE(A(M::Menu[M::MENU_OPEN])->isEnabled());
-  EXPECT_TRUE(A(M::Menu[M::MENU_MIKRO])->isEnabled());
-  EXPECT_FALSE(A(M::Menu[M::MENU_SAVE])->isEnabled());
+  EXPECT_EQ(Eingeschaltet(), kIdleTools);
+  for (int id : kIdleMenusOn) EXPECT_TRUE(A(M::Menu[id])->isEnabled()) << id;
+  for (int id : kIdleMenusOff) EXPECT_FALSE(A(M::Menu[id])->isEnabled()) << id;
 
   struct Ort {
     int panel, y, h;
@@ -316,8 +314,7 @@ TEST_F(DispatchWindowTest, TheLoadDialogCancelledInIdleReturnsToIdle) {
   EXPECT_EQ(dialog_->fragen[0].pfad, BenutzerPfad);
   EXPECT_EQ(AktModus, 0);
   EXPECT_TRUE(W(M::Panel[M::PAN_SPIEL])->isHidden());
-  EXPECT_EQ(Eingeschaltet(),
-            (std::vector<int>{M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUMS, M::TOOL_DRUCK, M::TOOL_PARA}));
+  EXPECT_EQ(Eingeschaltet(), kIdleTools);
   EXPECT_TRUE(A(M::Menu[M::MENU_OPEN])->isEnabled());
   EXPECT_FALSE(A(M::Menu[M::MENU_CLOSE])->isEnabled());
   EXPECT_FALSE(W(InfoFenster::Fenster)->isVisible());
