@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "bars/datei_namen.h"
+#include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
 #include "base/datei_auswahl.h"
@@ -77,6 +78,14 @@ int QuizStarten() {
     return 0;
   }
   SaveTyp::LoadLektionFromKlartext(AktDatei);
+  if (StepAnzahl < 4) {
+    // Four fields need four different bars: with fewer, fields would show the bar that is
+    // played and still count as wrong. Back to idle with a message instead.
+    AktModus = 0;
+    WechsleModus(4, 1);
+    SetzeStatusText(Lokalisiere("{{Hear rhythms}}: {{The quiz needs a lesson with at least four bars}}"));
+    return 0;
+  }
   ZeigeLektionenInfo(NurDateiName(AktDatei));
   QuizRunde();
   StartNachspielen(1, 1, 0);

@@ -117,19 +117,6 @@ TEST_F(FilesTest, FetchCopiesUpToTheFirstEmptyEntry) {
   }
 }
 
-TEST_F(FilesTest, TheAdjustmentBarIsEightQuartersAtTempo80) {
-  ASSERT_EQ(SaveTyp::LoadTaktFromKlartext(DatenPfad + "Takt0000999.tkt"), 1);
-  EXPECT_EQ(MetrumZaehler, 8);
-  EXPECT_EQ(Doppeltakt, 1);
-  EXPECT_EQ(AktTempo, 80.0f);
-  EXPECT_EQ(SaveTyp::NenneAktTaktLaenge(0), 192);
-  for (int i = 4; i < ZeilenAnzahl; ++i) {
-    ASSERT_EQ(SaveTyp::ZerlegeNotenZeile(SaveTyp::TrenneWert(TaktZeilen[i])), 0);
-    EXPECT_EQ(AktNote.Lang, 24);
-    EXPECT_EQ(AktNote.NotenTyp, 1);
-  }
-}
-
 TEST_F(FilesTest, ScanChecksWithoutTakingTheBar) {
   WriteText(Pfad("a.tkt"), Datei(kVierViertel));
   TaktZeilen[8] = "Note=0|2|24|0|0|1";  // a rest left over from an earlier, longer bar

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "bars/datei_namen.h"
+#include "bars/datei_pruefung.h"
 #include "curriculum_fixture.h"
 
 namespace {
@@ -91,10 +92,14 @@ TEST_F(ShippedLessonsTest, EveryLessonLoadsAndEveryStepNamesALoadableBarAtASensi
   const std::vector<std::string> auto_ = ShippedWithExtension("LSNA");
   EXPECT_EQ(auto_, (std::vector<std::string>{"Last5.LSNA", "New.LSNA", "Search.LSNA"}));
   lektionen.insert(lektionen.end(), auto_.begin(), auto_.end());
-  ASSERT_GE(lektionen.size(), 26u);  // 21 standard, 2 samples, 3 automatic
+  EXPECT_EQ(lektionen.size(), 26u);  // 21 standard, 2 samples, 3 automatic
   for (const std::string& name : lektionen) {
     SCOPED_TRACE(name);
     const bool automatisch = text::ToUpper(name.substr(name.size() - 4)) == "LSNA";
+    const PruefErgebnis pruefung = PruefeLektionsDatei(DatenPfad + name);
+    std::string bericht;
+    for (const auto& z : pruefung.zeilen) bericht += z + "\n";
+    EXPECT_TRUE(pruefung.gueltig) << bericht;
     ASSERT_GT(SaveTyp::LoadLektionFromKlartext(DatenPfad + name), 0);
     EXPECT_EQ(static_cast<int>(LektionsListe.size()), StepAnzahl);
     if (automatisch) {

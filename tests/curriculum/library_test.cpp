@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shipped bar library "Gesamt.tkt": every section a clean bar, no bar twice, the
-// adjustment bar, the course's coverage from easy to hard, and the search criteria.
+// The shipped bar library "Gesamt.tkt": every section a clean bar, every bar loading and
+// checked as valid with its own weights, no bar twice, the adjustment bar, the course's
+// coverage from easy to hard, and the search criteria.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <tuple>
 
+#include "bars/datei_pruefung.h"
+#include "bars/takt_zeit.h"
 #include "curriculum_fixture.h"
 
 namespace {
@@ -184,6 +187,30 @@ TEST_F(LibraryTest, TheAdjustmentBarIsEightQuartersAtTempo80) {
   EXPECT_EQ(MetrumZaehler, 8);
   EXPECT_EQ(AktTempo, 80.0f);
   EXPECT_EQ(TaktMs, 6000);  // eight beats of 750 ms
+  EXPECT_EQ(SaveTyp::NenneAktTaktLaenge(0), 192);
+}
+
+TEST_F(LibraryTest, EveryLibraryBarLoadsFillsItsSystemsAndCarriesItsWeights) {
+  int geprueft = 0;
+  for (int n = 0; n < kGesamtTakteAnzahl; ++n) {
+    if (GesamtTakte[n][0].empty()) continue;
+    const std::string name = "Takt0000" + std::to_string(n) + ".tkt";
+    ASSERT_EQ(Lade(n), 1) << name;
+    const PruefErgebnis ergebnis = PruefeTaktDatei(name);
+    ASSERT_EQ(ergebnis.zeilen.size(), 1u);
+    EXPECT_TRUE(ergebnis.gueltig) << ergebnis.zeilen[0];
+    // Hand-checked weights in the file are the ones the program computes.
+    EXPECT_EQ(ergebnis.zeilen[0].find("(file:"), std::string::npos) << ergebnis.zeilen[0];
+    Lade(n);
+    const int laenge = TaktLaengeInTicks();
+    EXPECT_EQ(SaveTyp::NenneAktTaktLaenge(0), laenge) << name;
+    if (ZweiSysteme) {
+      EXPECT_EQ(SaveTyp::NenneAktTaktLaenge(1), laenge) << name;
+    }
+    ++geprueft;
+  }
+  EXPECT_GE(geprueft, 10);
+  EXPECT_FALSE(GesamtTakte[999][0].empty());
 }
 
 TEST_F(LibraryTest, TheBarsCoverTheCourseFromEasyToHard) {

@@ -19,6 +19,12 @@ class DrawingTest : public NotationTest {
   static bool Dunkel(Rgba p) { return p.r < 60 && p.g < 60 && p.b < 60; }
   static bool Weiss(Rgba p) { return p.r > 240 && p.g > 240 && p.b > 240; }
   static bool Rot(Rgba p) { return p.r > 200 && p.g < 60 && p.b < 60; }
+  static long DunkleStellen(platform::Canvas& bild) {
+    long n = 0;
+    for (int y = 0; y < bild.Height(); ++y)
+      for (int x = 0; x < bild.Width(); ++x) n += Dunkel(bild.Pixel(x, y));
+    return n;
+  }
 };
 
 TEST_F(DrawingTest, BarLinesOfTwoSystemsAre280PixelsHigh) {
@@ -128,18 +134,30 @@ TEST_F(DrawingTest, MissingPicturesAreNamedAndLeftOut) {
   EXPECT_NE(std::find(fehlend.begin(), fehlend.end(), "times.ttf"), fehlend.end());
   ASSERT_EQ(Takt("4|0|4", "24|100|1", Folge({{24, 2}, {12, 2}, {12, 2}, {48, -1}})), 1);
   platform::Canvas bild = MaleTaktBild();  // beams and lines still come, pictures do not
-  EXPECT_TRUE(bild.Ok());
+  ASSERT_TRUE(bild.Ok());
+  const int x = PosTyp::GetXPos(0) - 120;  // the first bar line
+  EXPECT_TRUE(Dunkel(bild.Pixel(x + 1, 200)));
+  const long ohneBilder = DunkleStellen(bild);
   DatenPfad = platform::kDataPrefix;
   EXPECT_TRUE(LadeNotenBilder().empty());
+  platform::Canvas mit = MaleTaktBild();
+  const long mitBildern = DunkleStellen(mit);
+  EXPECT_GT(ohneBilder, 0);
+  EXPECT_GT(mitBildern, ohneBilder + 500);  // clef, heads and rest
 }
 
 TEST_F(DrawingTest, ColourCodes) {
+  const std::tuple<int, int, int> tabelle[] = {
+      {0, 255, 0},     {80, 255, 0}, {165, 255, 0},   {255, 255, 0},   {255, 160, 0},
+      {255, 80, 0},    {255, 0, 0},  {255, 100, 100}, {255, 255, 255}, {100, 255, 100},
+      {200, 200, 200}, {1, 1, 1},    {232, 232, 232}, {95, 101, 117},
+  };
   int r = -1, g = -1, b = -1;
-  ASSERT_TRUE(FarbeVonCode(10, &r, &g, &b));
-  EXPECT_EQ(std::make_tuple(r, g, b), std::make_tuple(200, 200, 200));
-  ASSERT_TRUE(FarbeVonCode(11, &r, &g, &b));
-  EXPECT_EQ(std::make_tuple(r, g, b), std::make_tuple(1, 1, 1));
+  for (int code = 0; code < 14; ++code) {
+    ASSERT_TRUE(FarbeVonCode(code, &r, &g, &b)) << code;
+    EXPECT_EQ(std::make_tuple(r, g, b), tabelle[code]) << code;
+  }
   EXPECT_FALSE(FarbeVonCode(14, &r, &g, &b));
   EXPECT_FALSE(FarbeVonCode(-1, &r, &g, &b));
-  EXPECT_EQ(std::make_tuple(r, g, b), std::make_tuple(1, 1, 1));
+  EXPECT_EQ(std::make_tuple(r, g, b), tabelle[13]);  // an unknown code leaves them as they were
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole bars painted as the main window paints them, compared with reviewed pictures. To
-// approve a change, look at the .actual.png next to the golden one and copy it over (or run
-// with TAPPWERK_UPDATE_GOLDEN=1 and look at every rewritten picture).
+// approve a change, look at the .actual.png the failure names (in the build folder) and copy
+// it over the golden one (or run with TAPPWERK_UPDATE_GOLDEN=1 and look at every rewritten
+// picture).
 #include <gtest/gtest.h>
 
 #include "notation/takt_malen.h"

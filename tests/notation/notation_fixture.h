@@ -40,6 +40,10 @@ class NotationTest : public TempHome {
   }
 
   void TearDown() override {
+    if (DatenPfad != platform::kDataPrefix) {  // a test that unloaded the pictures failed early
+      DatenPfad = platform::kDataPrefix;
+      LadeNotenBilder();
+    }
     SetzeZaehlArt(-1);
     SetzeLeinwand(nullptr);
     TempHome::TearDown();

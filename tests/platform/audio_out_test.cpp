@@ -177,12 +177,17 @@ TEST(AudioOutTest, TheShippedSamplesDecode) {
   EXPECT_FALSE(platform::DecodeVorbis("OggS but not really", &error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(platform::DecodeVorbis(std::string(), nullptr));
-  // A file cut short gives what is there (or nothing), never a crash.
-  const std::string cut = platform::ReadFile("data:/Piano10.ogg")->substr(0, 5000);
-  const auto part = platform::DecodeVorbis(cut);
-  if (part) {
-    EXPECT_LT(part->samples.size(), Decoded("Piano10.ogg").size());
-  }
+  // A file cut short gives the pages that are whole; one cut inside its first sound page gives
+  // nothing, with a reason. (Piano10.ogg: headers end at byte 3423, sound pages start at
+  // 3423, 7722 and 11938.)
+  const std::string whole = *platform::ReadFile("data:/Piano10.ogg");
+  const auto part = platform::DecodeVorbis(whole.substr(0, 10000));
+  ASSERT_TRUE(part);
+  EXPECT_GT(part->samples.size(), 0u);
+  EXPECT_LT(part->samples.size(), Decoded("Piano10.ogg").size());
+  error.clear();
+  EXPECT_FALSE(platform::DecodeVorbis(whole.substr(0, 5000), &error));
+  EXPECT_FALSE(error.empty());
 }
 
 // A device at 48 kHz gets the samples converted: the same length in time, the same tone.

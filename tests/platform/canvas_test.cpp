@@ -413,6 +413,11 @@ TEST_F(CanvasOutput, DrawsOnAPdfPage) {
   cairo_surface_destroy(page);
   EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
   EXPECT_GT(pdf.size(), 1000u);
+  // One A4 page carrying the picture and the embedded font of the text.
+  EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
+  EXPECT_NE(pdf.find("/MediaBox [ 0 0 595 842 ]"), std::string::npos);
+  EXPECT_NE(pdf.find("/Subtype /Image"), std::string::npos);
+  EXPECT_NE(pdf.find("/FontFile"), std::string::npos);
 }
 
 // --- golden pictures ---------------------------------------------------------------------
@@ -427,7 +432,10 @@ TEST_F(GoldenImage, ComparesWithToleranceAndLeavesActualAndDiffOnFailure) {
   canvas.DrawRect(5, 5, 10, 10);
   const Image picture = canvas.Grab(0, 0, 30, 20);
   const std::string golden = root_ + "/bar.png";
-  const std::string actual = root_ + "/bar.actual.png", diff = root_ + "/bar.diff.png";
+  const std::string actual = GoldenOutputPath(golden, ".actual.png");
+  const std::string diff = GoldenOutputPath(golden, ".diff.png");
+  EXPECT_EQ(std::filesystem::path(actual).filename(), "bar.actual.png");
+  EXPECT_NE(std::filesystem::path(actual).parent_path(), std::filesystem::path(root_));
 
   EXPECT_FALSE(MatchesGolden(picture, golden));  // no golden picture yet
   EXPECT_TRUE(std::filesystem::exists(actual));
@@ -453,4 +461,25 @@ TEST_F(GoldenImage, ComparesWithToleranceAndLeavesActualAndDiffOnFailure) {
   EXPECT_FALSE(MatchesGolden(canvas.Grab(0, 0, 10, 10), golden));  // another size
   EXPECT_NE(SourcePath("tests/support/golden_image.h"), "");
   EXPECT_TRUE(std::filesystem::exists(SourcePath("tests/support/golden_image.h")));
+  // A golden picture in the source tree leaves its output at the same place in the build.
+  const std::string mirrored = GoldenOutputPath(SourcePath("tests/notation/golden/x.png"), ".diff.png");
+  const std::string tail = "/test-output/tests/notation/golden/x.diff.png";
+  EXPECT_EQ(mirrored.substr(mirrored.size() - tail.size()), tail);
+  EXPECT_EQ(mirrored.find(SourcePath("tests")), std::string::npos);
+}
+
+TEST_F(GoldenImage, UpdatingRewritesThePictureAndNeverPasses) {
+  struct UpdateSwitch {
+    UpdateSwitch() { ::setenv("TAPPWERK_UPDATE_GOLDEN", "1", 1); }
+    ~UpdateSwitch() { ::unsetenv("TAPPWERK_UPDATE_GOLDEN"); }
+  };
+  Canvas canvas(8, 8);
+  canvas.Clear(0, 0, 255);
+  const std::string golden = root_ + "/update.png";
+  {
+    UpdateSwitch update;
+    EXPECT_FALSE(MatchesGolden(canvas.Grab(0, 0, 8, 8), golden));
+  }
+  ASSERT_TRUE(std::filesystem::exists(golden));
+  EXPECT_TRUE(MatchesGolden(canvas.Grab(0, 0, 8, 8), golden));
 }

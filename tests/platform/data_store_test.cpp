@@ -45,20 +45,25 @@ TEST_F(FilesTest, CopyFromDataAndFailedWriteKeepsTheOldFile) {
   ASSERT_TRUE(platform::CopyFile("data:/tappwerk.ini", target));
   EXPECT_EQ(ReadText(target), *platform::ReadFile("data:/Tappwerk.Ini"));
 
-  // A folder that refuses new files: the write fails, the old content stays, no temp file is left.
-  const std::string locked = root_ + "/locked";
-  fs::create_directories(locked);
-  WriteText(locked + "/keep.txt", "old");
-  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  // A folder where the file should go: the write fails with a reason, the folder and its
+  // content stay, no temp file is left beside it. (Folder permissions would not refuse
+  // anything here: the tests run as root.)
+  const std::string blocked = root_ + "/blocked";
+  fs::create_directories(blocked + "/keep");
   std::string error;
-  const bool wrote = platform::WriteFileAtomic(locked + "/keep.txt", "new", &error);
-  fs::permissions(locked, fs::perms::owner_all);
-  if (::geteuid() != 0) {  // root ignores the folder's permissions
-    EXPECT_FALSE(wrote);
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(ReadText(locked + "/keep.txt"), "old");
-  }
-  EXPECT_EQ(std::distance(fs::directory_iterator(locked), fs::directory_iterator()), 1);
+  EXPECT_FALSE(platform::WriteFileAtomic(blocked + "/keep", "new", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(fs::is_directory(blocked + "/keep"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(blocked), fs::directory_iterator()), 1);
+
+  // A file the user made read-only is refused and keeps its old content.
+  const std::string locked = root_ + "/locked.txt";
+  WriteText(locked, "old");
+  fs::permissions(locked, fs::perms::owner_read);
+  error.clear();
+  EXPECT_FALSE(platform::WriteFileAtomic(locked, "new", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(ReadText(locked), "old");
 
   EXPECT_FALSE(platform::WriteFileAtomic(root_ + "/no/such/folder/file.txt", "x", &error));
 }

@@ -306,26 +306,22 @@ TEST_F(ErwartungTest, TheRunTotalsAndBothLabels) {
   EXPECT_EQ(Mdi::ProzentRechts->Text(), "103%");
 }
 
-TEST_F(ErwartungTest, TheColourTable) {
-  const platform::Rgba tabelle[] = {
-      {0, 255, 0, 255},     {80, 255, 0, 255},    {165, 255, 0, 255},   {255, 255, 0, 255},
-      {255, 160, 0, 255},   {255, 80, 0, 255},    {255, 0, 0, 255},     {255, 100, 100, 255},
-      {255, 255, 255, 255}, {100, 255, 100, 255}, {200, 200, 200, 255}, {1, 1, 1, 255},
-      {232, 232, 232, 255}, {95, 101, 117, 255},
-  };
+// The codes' colours are the notation's table; here: a hit paints in its code's colour and an
+// unknown code keeps the colour.
+TEST_F(ErwartungTest, HitColoursComeFromTheColourTable) {
   platform::Canvas c(20, 2);
   SetzeLeinwand(&c);
-  for (int i = 0; i < 14; ++i) {
-    SchussTyp::SetFarbe(i);
-    c.DrawRect(i, 0, 1, 1);
-    EXPECT_EQ(c.Pixel(i, 0), tabelle[i]) << i;
+  SchussTyp::SetFarbe(7);
+  c.DrawRect(0, 0, 1, 1);
+  EXPECT_EQ(c.Pixel(0, 0), (platform::Rgba{255, 100, 100, 255}));
+  SchussTyp::SetFarbe(13);
+  c.DrawRect(1, 0, 1, 1);
+  EXPECT_EQ(c.Pixel(1, 0), (platform::Rgba{95, 101, 117, 255}));
+  for (int unbekannt : {14, -1}) {
+    SchussTyp::SetFarbe(unbekannt);
+    c.DrawRect(2, 0, 1, 1);
+    EXPECT_EQ(c.Pixel(2, 0), (platform::Rgba{95, 101, 117, 255})) << unbekannt;
   }
-  SchussTyp::SetFarbe(14);  // unknown: the colour stays
-  c.DrawRect(15, 0, 1, 1);
-  EXPECT_EQ(c.Pixel(15, 0), tabelle[13]);
-  SchussTyp::SetFarbe(-1);
-  c.DrawRect(16, 0, 1, 1);
-  EXPECT_EQ(c.Pixel(16, 0), tabelle[13]);
   SetzeLeinwand(&leinwand_);
 }
 

@@ -198,6 +198,25 @@ TEST_F(QuizTest, TheAutomaticLessonsAndFilesThatAreNoLessonAreRefused) {
   }
 }
 
+// Fewer than four bars cannot fill four different fields: the quiz does not start.
+TEST_F(QuizTest, ALessonWithFewerThanFourStepsIsRefused) {
+  const std::string a = SchreibeTakt("Takt7351001.tkt", TaktText("4|0|4", 100, 0, VierViertel()));
+  const std::string b = SchreibeTakt("Takt7351002.tkt", TaktText("4|0|4", 100, 0, {N(0, 96)}));
+  const std::string c = SchreibeTakt("Takt7351003.tkt", TaktText("4|0|4", 100, 0, {N(0, 48), N(48, 48)}));
+  const std::vector<std::vector<std::string>> lektionen = {{}, {a}, {a, b, c}};
+  for (const auto& takte : lektionen) {
+    SCOPED_TRACE(takte.size());
+    SetzeStatusText("");
+    AktModus = 5;
+    AktDatei = SchreibeLektion("Kurz.LSN", takte);
+    Mdi::StartAls(2, 0);
+    EXPECT_EQ(AktModus, 0);
+    EXPECT_EQ(info_.Anzahl, 0);  // no lesson information, no report
+    EXPECT_TRUE(SoundListe.empty());
+    EXPECT_EQ(StatusText(), "Hear rhythms: The quiz needs a lesson with at least four bars");
+  }
+}
+
 TEST_F(QuizTest, TheReportOfAQuizShowsItsOwnTotals) {
   Starten();
   info_.Schliessen();

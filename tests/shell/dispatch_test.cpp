@@ -21,6 +21,7 @@
 #include "shell/tmy_app.h"
 #include "sound/midi.h"
 #include "support/fake_audio_capture.h"
+#include "support/idle_commands.h"
 
 namespace {
 
@@ -93,17 +94,9 @@ class DispatchTest : public PracticeTest {
 
 TEST_F(DispatchTest, IdleAfterStartOffersExactlyTheCommandsThatWork) {
   EXPECT_EQ(AktModus, 0);
-  EXPECT_EQ(Eingeschaltet(),
-            (std::vector<int>{M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUMS, M::TOOL_DRUCK, M::TOOL_PARA}));
-  for (int id : {M::MENU_BROWS, M::MENU_OPEN, M::MENU_SUB_5, M::MENU_SUB_6, M::MENU_SUB_7, M::MENU_EXIT,
-                 M::MENU_PLAY, M::MENU_VIER, M::MENU_EDIT, M::MENU_ABOUT, M::MENU_PARA, M::MENU_JUST,
-                 M::MENU_HELP, M::MENU_MIKRO, M::MENU_PDF, M::MENU_DRUM}) {
-    EXPECT_TRUE(M::Menu[id]->Enabled()) << id;
-  }
-  // "Create exercise" waits for the thumbnails of the bar library.
-  for (int id : {M::MENU_LESSON, M::MENU_SAVE, M::MENU_CLOSE, M::MENU_UNDO, M::MENU_REDO}) {
-    EXPECT_FALSE(M::Menu[id]->Enabled()) << id;
-  }
+  EXPECT_EQ(Eingeschaltet(), kIdleTools);
+  for (int id : kIdleMenusOn) EXPECT_TRUE(M::Menu[id]->Enabled()) << id;
+  for (int id : kIdleMenusOff) EXPECT_FALSE(M::Menu[id]->Enabled()) << id;
   // Items that are off do nothing, even if they arrive.
   Werkzeug(5);
   EXPECT_EQ(AktModus, 0);
@@ -121,8 +114,7 @@ TEST_F(DispatchTest, TheLoadDialogCancelledInIdleReturnsToIdle) {
   EXPECT_EQ(AktModus, 0);
   EXPECT_EQ(UebungLaeuft, 0);
   EXPECT_FALSE(M::Panel[M::PAN_SPIEL]->Visible());
-  EXPECT_EQ(Eingeschaltet(),
-            (std::vector<int>{M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUMS, M::TOOL_DRUCK, M::TOOL_PARA}));
+  EXPECT_EQ(Eingeschaltet(), kIdleTools);
   EXPECT_FALSE(M::Menu[M::MENU_CLOSE]->Enabled());
   EXPECT_FALSE(InfoFenster::Fenster->Visible());  // no report for a run that never began
   EXPECT_TRUE(M::Fenster->Enabled());

@@ -21,6 +21,7 @@
 #include "shell/mdi.h"
 #include "shell/mdi_bilder.h"
 #include "sound/drums.h"
+#include "support/idle_commands.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -447,17 +448,14 @@ TEST_F(MdiFormTest, IdleWindowOffersOnlyCommandsWhoseModesWork) {
   Bauen();
   using M = Mdi;
   for (int i = 0; i <= M::TOOL_SAVE; ++i) {
-    EXPECT_EQ(M::Werkzeug[i]->Enabled(), i == M::TOOL_NACH || i == M::TOOL_VIER || i == M::TOOL_DRUMS ||
-                                             i == M::TOOL_DRUCK || i == M::TOOL_PARA)
-        << i;
+    EXPECT_EQ(M::Werkzeug[i]->Enabled(), std::count(kIdleTools.begin(), kIdleTools.end(), i) == 1) << i;
   }
   for (int i : {M::TOOL_HOER, M::TOOL_METRO, M::TOOL_DRUM}) EXPECT_FALSE(M::Werkzeug[i]->Pressed()) << i;
   for (int id = 0; id < 50; ++id) {
     G* g = HeadlessFabrik::Info(M::Menu[id]);
     if (!g) continue;
-    const bool an = M::MenuBereit(id) && id != M::MENU_SAVE && id != M::MENU_CLOSE && id != M::MENU_UNDO &&
-                    id != M::MENU_REDO && id != M::MENU_LESSON;
-    EXPECT_EQ(g->Enabled(), an) << id;
+    EXPECT_TRUE(kIdleMenusOn.count(id) + kIdleMenusOff.count(id) == 1) << id << " is in neither table";
+    EXPECT_EQ(g->Enabled(), kIdleMenusOn.count(id) == 1) << id;
   }
   EXPECT_FALSE(M::Menu[M::MENU_LESSON]->Enabled());
   for (int p : {M::PAN_EDIT, M::PAN_DRUM, M::PAN_SPIEL, M::PAN_LESSON, M::PAN_PDF}) {

@@ -372,3 +372,34 @@ TEST_F(StartupTest, DateienMitEndung) {
   EXPECT_EQ(DateienMitEndung(ordner, "LSNA"), std::vector<std::string>{"d.LSNA"});
   EXPECT_TRUE(DateienMitEndung(root_ + "/fehlt/", "LSN").empty());
 }
+
+TEST_F(StartupTest, AGarbageOrTruncatedSettingsFileStillStarts) {
+  const std::string shipped = *platform::ReadFile("data:/Tappwerk.Ini");
+  const size_t mitte = shipped.find("msec");
+  ASSERT_NE(mitte, std::string::npos);
+  struct Fall {
+    const char* was;
+    std::string inhalt;
+  };
+  const Fall faelle[] = {
+      {"binary garbage", std::string("\x00\xff\xfe[[\x01=\x02\n\x9f]]=\r\r", 15)},
+      {"cut off inside a line", shipped.substr(0, mitte + 2)},
+      {"empty", ""},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    fs::remove_all(root_ + "/.local");
+    WriteText(Einstellungen(), fall.inhalt);
+    EXPECT_GE(NeuerStart(), 0) << StartFehler();
+    EXPECT_GE(AktSprache, 0);
+    EXPECT_LE(AktSprache, 2);
+    EXPECT_FALSE(Lokalisiere("{{Speed}}").empty());
+    // The start stamp is stored and reads back; what the file held before is still there.
+    IniCacheResetForTest();
+    EXPECT_EQ(IniClass::Lesen(Einstellungen(), "Allgemein", "LastStart"), "13 Dec 2026 14:05:09");
+    if (!fall.inhalt.empty() && fall.inhalt[0] == '[') {
+      EXPECT_EQ(IniClass::Lesen(Einstellungen(), "Allgemein", "WeiterNach"), "75");
+      EXPECT_EQ(IniClass::Lesen(Einstellungen(), "MIDI", "MidiKanal"), "1");
+    }
+  }
+}

@@ -10,12 +10,6 @@
 
 namespace {
 
-std::string WithSuffix(const std::string& goldenPath, const std::string& suffix) {
-  std::filesystem::path p(goldenPath);
-  p.replace_extension();
-  return p.string() + suffix;
-}
-
 bool UpdateRequested() {
   const char* v = std::getenv("TAPPWERK_UPDATE_GOLDEN");
   return v && std::strcmp(v, "1") == 0;
@@ -62,29 +56,37 @@ platform::Image DiffPicture(const platform::Image& golden, const platform::Image
   return diff;
 }
 
+std::filesystem::path SourceRoot() { return std::filesystem::path(TAPPWERK_SOURCE_DIR); }
+
 }  // namespace
 
-std::string SourcePath(const std::string& relative) {
-  // This file lives in tests/support/ of the source tree.
-  const std::filesystem::path root =
-      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-  return (root / relative).string();
+std::string GoldenOutputPath(const std::string& goldenPath, const std::string& suffix) {
+  namespace fs = std::filesystem;
+  const fs::path golden = fs::absolute(goldenPath).lexically_normal();
+  fs::path relative = golden.lexically_relative(SourceRoot().lexically_normal());
+  if (relative.empty() || *relative.begin() == "..") relative = golden.filename();
+  relative.replace_extension();
+  return (fs::path(TAPPWERK_TEST_OUTPUT_DIR) / relative).string() + suffix;
 }
+
+std::string SourcePath(const std::string& relative) { return (SourceRoot() / relative).string(); }
 
 ::testing::AssertionResult MatchesGolden(const platform::Image& actual, const std::string& goldenPath,
                                          GoldenTolerance tolerance) {
   if (actual.Empty()) return ::testing::AssertionFailure() << "no picture to compare with " << goldenPath;
-  const std::string actualPath = WithSuffix(goldenPath, ".actual.png");
-  const std::string diffPath = WithSuffix(goldenPath, ".diff.png");
+  const std::string actualPath = GoldenOutputPath(goldenPath, ".actual.png");
+  const std::string diffPath = GoldenOutputPath(goldenPath, ".diff.png");
   std::error_code ec;
   std::filesystem::remove(actualPath, ec);
   std::filesystem::remove(diffPath, ec);
+  std::filesystem::create_directories(std::filesystem::path(actualPath).parent_path(), ec);
 
   if (UpdateRequested()) {
     std::string error;
     if (!platform::WritePng(actual, goldenPath, &error))
       return ::testing::AssertionFailure() << "cannot write golden picture " << goldenPath << ": " << error;
-    return ::testing::AssertionSuccess() << "golden picture rewritten: " << goldenPath;
+    return ::testing::AssertionFailure() << "golden picture rewritten: " << goldenPath
+                                         << " (look at it; a run with TAPPWERK_UPDATE_GOLDEN=1 never passes)";
   }
 
   std::string error;

@@ -41,17 +41,6 @@ using B = LektionenBrowser;
 QAbstractButton* Knopf(Gadget* gadget) { return qobject_cast<QAbstractButton*>(W(gadget)); }
 html::HtmlView* Ansicht(Gadget* gadget) { return dynamic_cast<html::HtmlView*>(W(gadget)); }
 
-// The box of all pixels that differ between two pictures of the same size.
-QRect DiffBox(const QImage& a, const QImage& b) {
-  QRect box;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
-    }
-  }
-  return box;
-}
-
 // Triggers a menu entry or a toolbar item as the user would.
 void Loese(Gadget* gadget) {
   auto* aktion = dynamic_cast<QtAktionGadget*>(gadget);

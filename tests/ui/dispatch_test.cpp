@@ -7,6 +7,7 @@
 
 // clang-format off
 // Before Qt, whose "slots" keyword would otherwise rewrite the fake's member of that name.
+#include "support/idle_commands.h"
 #include "support/fake_audio_out.h"
 // clang-format on
 
@@ -188,12 +189,9 @@ TEST_F(DispatchWindowTest, StartsIdleWithTheWorkingCommandsAndThePanelsInPlace) 
   EXPECT_GE(haupt_->height(), 500);
   EXPECT_EQ(AktModus, 0);
   // Idle switches on 1, 2, 3, 4 and 13.
-  EXPECT_EQ(Eingeschaltet(),
-            (std::vector<int>{M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUMS, M::TOOL_DRUCK, M::TOOL_PARA}));
-  EXPECT_FALSE(A(M::Menu[M::MENU_LESSON])->isEnabled());
-  EXPECT_TRUE(A(M::Menu[M::MENU_OPEN])->isEnabled());
-  EXPECT_TRUE(A(M::Menu[M::MENU_MIKRO])->isEnabled());
-  EXPECT_FALSE(A(M::Menu[M::MENU_SAVE])->isEnabled());
+  EXPECT_EQ(Eingeschaltet(), kIdleTools);
+  for (int id : kIdleMenusOn) EXPECT_TRUE(A(M::Menu[id])->isEnabled()) << id;
+  for (int id : kIdleMenusOff) EXPECT_FALSE(A(M::Menu[id])->isEnabled()) << id;
 
   struct Ort {
     int panel, y, h;
@@ -210,7 +208,7 @@ TEST_F(DispatchWindowTest, StartsIdleWithTheWorkingCommandsAndThePanelsInPlace) 
   EXPECT_EQ(W(M::Leinwand)->geometry(), QRect(20, 0, 980, 440));
   const QImage bild = Leinwand();
   EXPECT_EQ(bild.pixelColor(400, 200), QColor(232, 232, 232));
-  haupt_->grab().save("/tmp/tappwerk_dispatch_idle.png");
+  haupt_->grab().save(QString::fromStdString(root_ + "/dispatch_idle.png"));
 }
 
 TEST_F(DispatchWindowTest, ShrinkingBelowTheMinimumSnapsBack) {
@@ -261,14 +259,14 @@ TEST_F(DispatchWindowTest, ABarFromFileOpenIsPractisedWithKeyTapsAndEndsWithTheR
   for (const SchussTyp& s : SchussListe) EXPECT_EQ(s.Farbe, 0);
   // The exact taps appear under the bar in their colour.
   EXPECT_GT(Zaehle(Leinwand(), 0), 40);
-  haupt_->grab().save("/tmp/tappwerk_dispatch_run.png");
+  haupt_->grab().save(QString::fromStdString(root_ + "/dispatch_run.png"));
 
   Waehle(M::MENU_CLOSE);
   EXPECT_EQ(AktModus, 0);
   ASSERT_TRUE(W(InfoFenster::Fenster)->isVisible());
   EXPECT_EQ(AlsHtml(InfoFenster::Html)->Seite(), ApiClass::AppPfad() + "Bewertung.html");
   EXPECT_FALSE(haupt_->isEnabled());
-  W(InfoFenster::Fenster)->grab().save("/tmp/tappwerk_dispatch_rating.png");
+  W(InfoFenster::Fenster)->grab().save(QString::fromStdString(root_ + "/dispatch_rating.png"));
   static_cast<QAbstractButton*>(W(InfoFenster::Button[InfoFenster::BUT_OK]))->click();
   QApplication::processEvents();
   EXPECT_FALSE(W(InfoFenster::Fenster)->isVisible());
@@ -316,8 +314,7 @@ TEST_F(DispatchWindowTest, TheLoadDialogCancelledInIdleReturnsToIdle) {
   EXPECT_EQ(dialog_->fragen[0].pfad, BenutzerPfad);
   EXPECT_EQ(AktModus, 0);
   EXPECT_TRUE(W(M::Panel[M::PAN_SPIEL])->isHidden());
-  EXPECT_EQ(Eingeschaltet(),
-            (std::vector<int>{M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUMS, M::TOOL_DRUCK, M::TOOL_PARA}));
+  EXPECT_EQ(Eingeschaltet(), kIdleTools);
   EXPECT_TRUE(A(M::Menu[M::MENU_OPEN])->isEnabled());
   EXPECT_FALSE(A(M::Menu[M::MENU_CLOSE])->isEnabled());
   EXPECT_FALSE(W(InfoFenster::Fenster)->isVisible());

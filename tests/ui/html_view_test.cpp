@@ -15,9 +15,13 @@
 #include <memory>
 #include <string>
 
+#include "base/api_class.h"
+#include "base/ini_class.h"
+#include "base/kopiere.h"
 #include "base/localization.h"
 #include "platform/files.h"
 #include "qt_test_helfer.h"
+#include "shell/lektion_html.h"
 #include "support/temp_home.h"
 #include "ui/html/html_reference.h"
 
@@ -26,23 +30,6 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
-
-// The lesson page as the browser makes it: localize each template line, then put the
-// value in place of the first placeholder that is not in the first column.
-std::string LessonPage(const std::string& name, const std::string& description) {
-  std::string page;
-  for (std::string line : platform::ReadLines("data:/LektionHtml.vorl")) {
-    line = Lokalisiere(line);
-    const size_t p = line.find('{');
-    if (p != std::string::npos && p > 0) {
-      const int n = std::atoi(line.substr(p + 1, 3).c_str());
-      const std::string value = n == 1 ? name : n == 2 ? description : "!PARSER-ERROR!";
-      line = line.substr(0, p) + value + (p + 5 < line.size() ? line.substr(p + 5) : "");
-    }
-    page += line + "\r\n";
-  }
-  return page;
-}
 
 void WritePng(const std::string& path, int w, int h, QColor color) {
   QImage image(w, h, QImage::Format_RGB32);
@@ -64,17 +51,6 @@ QPoint CentreOf(const litehtml::element::ptr& el) {
   return QPoint(p.x + p.width / 2, p.y + p.height / 2);
 }
 
-// The box of all pixels that differ between two pictures of the same size.
-QRect DiffBox(const QImage& a, const QImage& b) {
-  QRect box;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
-    }
-  }
-  return box;
-}
-
 bool HasColour(const QImage& image, QRect area, QColor colour) {
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
@@ -88,6 +64,7 @@ class HtmlViewTest : public TempHome {
  protected:
   void SetUp() override {
     TempHome::SetUp();
+    LegeOrdnerAn();
     EnsureApp();
     view_ = std::make_unique<html::HtmlView>();
     view_->resize(430, 390);  // the lesson browser's view
@@ -103,9 +80,14 @@ class HtmlViewTest : public TempHome {
     QApplication::processEvents();
     return view_->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
+  // The lesson page as the browser makes it, for a lesson with this name (none: the page
+  // says the exercise is unknown), beside the style sheet and the logo of the settings folder.
   QImage ShowLesson(const std::string& name) {
-    WriteText(root_ + "/Lektion.html", LessonPage(name, "Viertel und Halbe im 4/4-Takt."));
-    EXPECT_TRUE(view_->LoadFile(root_ + "/Lektion.html"));
+    WriteText(BenutzerPfad + "probe.LSN", "[General]\r\n" + (name.empty() ? "" : "Name_EN=" + name + "\r\n") +
+                                              "Beschreib_EN=Viertel und Halbe im 4/4-Takt.\r\n");
+    IniCacheResetForTest();
+    EXPECT_EQ(HtmlAusLektion("probe.LSN", 0), 1);
+    EXPECT_TRUE(view_->LoadFile(LektionsSeite()));
     return Shot();
   }
 
@@ -114,8 +96,8 @@ class HtmlViewTest : public TempHome {
 
 TEST_F(HtmlViewTest, LessonPageShowsTheNameWhereTheTemplatePutsIt) {
   // Beside the page, as the default files are copied: the style sheet and the logo.
-  WriteText(root_ + "/styles.css", *platform::ReadFile("data:/styles.css"));
-  WritePng(root_ + "/logo.png", 405, 60, QColor(0, 0, 255));  // metronom.png stays missing
+  WriteText(ApiClass::AppPfad() + "styles.css", *platform::ReadFile("data:/styles.css"));
+  WritePng(ApiClass::AppPfad() + "logo.png", 405, 60, QColor(0, 0, 255));  // metronom.png stays missing
 
   const QImage without = ShowLesson("");
   const QImage with = ShowLesson("Rhythmus Probe");
@@ -140,7 +122,7 @@ TEST_F(HtmlViewTest, LessonPageShowsTheNameWhereTheTemplatePutsIt) {
   // The logo is read from beside the page and scaled to 405 pixels across.
   EXPECT_EQ(with.pixelColor(200, 30), QColor(0, 0, 255));
   EXPECT_EQ(with.pixelColor(404, 30), QColor(0, 0, 255));
-  EXPECT_EQ(view_->CurrentPage(), root_ + "/Lektion.html");
+  EXPECT_EQ(view_->CurrentPage(), LektionsSeite());
 }
 
 TEST_F(HtmlViewTest, ClickOnALocalLinkLoadsThePage) {

@@ -188,13 +188,13 @@ TEST_F(MainWindowTest, ScreenshotShowsCanvasAndPanelInPlace) {
   QImage innen = haupt->Innen()->grab().toImage();
   EXPECT_EQ(Farbe(innen, 500, 200), QColor(232, 232, 232));
   EXPECT_EQ(Farbe(innen, 980, 430), QColor(232, 232, 232));
-  haupt->grab().save("/tmp/tappwerk_mainwin_idle.png");
+  haupt->grab().save(QString::fromStdString(root_ + "/mainwin_idle.png"));
 
   // The editor panel as the bar editor will show it.
   Mdi::Panel[Mdi::PAN_EDIT]->SetVisible(true);
   QApplication::processEvents();
   innen = haupt->Innen()->grab().toImage();
-  EXPECT_TRUE(haupt->grab().save("/tmp/tappwerk_mainwin_editor.png"));
+  EXPECT_TRUE(haupt->grab().save(QString::fromStdString(root_ + "/mainwin_editor.png")));
   EXPECT_EQ(Farbe(innen, 500, 200), QColor(232, 232, 232));  // canvas above the panel
   auto* noten = static_cast<QFrame*>(W(Mdi::Panel[Mdi::PAN_NOTEN]));
   const QPoint gruppe = noten->mapTo(haupt->Innen(), noten->contentsRect().topLeft());
@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, ScreenshotShowsCanvasAndPanelInPlace) {
     Mdi::Panel[m.panel]->SetVisible(true);
     QApplication::processEvents();
     innen = haupt->Innen()->grab().toImage();
-    haupt->grab().save(QString("/tmp/tappwerk_mainwin_%1.png").arg(m.name));
+    haupt->grab().save(QString::fromStdString(root_ + "/mainwin_" + m.name + ".png"));
     EXPECT_EQ(Farbe(innen, 985, m.y - 3), QColor(232, 232, 232));
     EXPECT_EQ(Farbe(innen, 985, m.y + 4), grund);
     Mdi::Panel[m.panel]->SetVisible(false);

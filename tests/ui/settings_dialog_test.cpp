@@ -117,7 +117,7 @@ TEST_F(SettingsDialogTest, OpensOverTheDisabledMainWindowWithItsToolbarAndPages)
   EXPECT_TRUE(allgemein->isVisible());
   EXPECT_FALSE(W(P::Panel[P::PAN_MIDI_IN])->isVisible());
   fenster_->Fenster()->grab();  // the main window behind
-  dialog->grab().save("/tmp/tappwerk_settings_general.png");
+  dialog->grab().save(QString::fromStdString(root_ + "/settings_general.png"));
 
   // The user ticks "Show length of notes": written at once.
   haken->setFocus();
@@ -132,11 +132,11 @@ TEST_F(SettingsDialogTest, OpensOverTheDisabledMainWindowWithItsToolbarAndPages)
   EXPECT_TRUE(W(P::Panel[P::PAN_MIDI_IN])->isVisible());
   EXPECT_TRUE(W(P::Panel[P::PAN_AMPEL])->isVisible());
   EXPECT_EQ(MidiTestAn, 1);
-  dialog->grab().save("/tmp/tappwerk_settings_in.png");
+  dialog->grab().save(QString::fromStdString(root_ + "/settings_in.png"));
   items[3]->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(W(P::Panel[P::PAN_MIDI_OUT])->isVisible());
-  dialog->grab().save("/tmp/tappwerk_settings_out.png");
+  dialog->grab().save(QString::fromStdString(root_ + "/settings_out.png"));
 
   Knopf(P::Button[P::BUT_OK])->click();
   QApplication::processEvents();
