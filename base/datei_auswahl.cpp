@@ -33,7 +33,8 @@ std::string StartOrt(const std::string& path, int kind) {
     case 8:
       return ext == "PDF" ? path : BenutzerPfad;
     case 16:
-      return ext == "PNG" ? path : BenutzerPfad + path;
+      // A bare name is proposed in the user's folder.
+      return path.find_last_of(ApiClass::Sep) == std::string::npos ? BenutzerPfad + path : path;
     default:
       return path;
   }

@@ -42,7 +42,14 @@ std::string KurzDatum(const std::string& zeit) { return zeit.size() >= 10 ? zeit
 
 std::string EineStelle(double x) {
   char puffer[32];
-  std::snprintf(puffer, sizeof puffer, "%.1f", x);
+  std::snprintf(puffer, sizeof puffer, "%.1f", std::round(x * 10.0) / 10.0);
+  return puffer;
+}
+
+// Scale values such as 0.25 keep their second decimal.
+std::string Skalenwert(double x) {
+  char puffer[32];
+  std::snprintf(puffer, sizeof puffer, "%g", std::round(x * 100.0) / 100.0);
   return puffer;
 }
 
@@ -61,15 +68,17 @@ void Achsen(platform::Canvas& c, const Feld& f, double max, double schritt, bool
     c.SetColor(225, 225, 225);
     c.DrawLine(f.x, y, f.x + f.w, y);
     c.SetColor(90, 90, 90);
-    TextRechts(c, ganz ? std::to_string(static_cast<int>(wert)) : EineStelle(wert), f.x - 6, y - 7);
+    TextRechts(c, ganz ? std::to_string(static_cast<int>(wert)) : Skalenwert(wert), f.x - 6, y - 7);
   }
   c.SetColor(90, 90, 90);
   c.DrawLine(f.x, f.y, f.x, f.y + f.h);
   c.DrawLine(f.x, f.y + f.h, f.x + f.w, f.y + f.h);
 }
 
-// Labels under the x axis, as many as fit without touching.
-void XBeschriftung(platform::Canvas& c, const Feld& f, const std::vector<std::string>& texte) {
+// Labels under the x axis, as many as fit without touching; a second line (the time of a
+// run) below each where given.
+void XBeschriftung(platform::Canvas& c, const Feld& f, const std::vector<std::string>& texte,
+                   const std::vector<std::string>& zweite = {}) {
   const size_t n = texte.size();
   if (n == 0) return;
   const double abstand = f.w / static_cast<double>(n);
@@ -77,6 +86,8 @@ void XBeschriftung(platform::Canvas& c, const Feld& f, const std::vector<std::st
   c.SetColor(90, 90, 90);
   for (size_t i = 0; i < n; i += jede) {
     TextMitte(c, texte[i], f.x + (static_cast<double>(i) + 0.5) * abstand, f.y + f.h + 4);
+    if (i < zweite.size())
+      TextMitte(c, zweite[i], f.x + (static_cast<double>(i) + 0.5) * abstand, f.y + f.h + 18);
   }
 }
 
@@ -98,7 +109,7 @@ void ProzentKurve(platform::Canvas& c, const Feld& f, const std::vector<ChronikE
     c.DrawLine(x0, y0, x1, y1);
     c.DrawLine(x0, y0 + 1, x1, y1 + 1);
   }
-  std::vector<std::string> daten;
+  std::vector<std::string> daten, zeiten;
   for (size_t i = 0; i < laeufe.size(); ++i) {
     const auto [x, y] = punkt(i);
     c.SetColor(40, 100, 200);
@@ -106,8 +117,9 @@ void ProzentKurve(platform::Canvas& c, const Feld& f, const std::vector<ChronikE
     c.SetColor(30, 30, 30);
     TextMitte(c, std::to_string(laeufe[i].Prozent), x, y - 20);
     daten.push_back(KurzDatum(laeufe[i].Zeit));
+    zeiten.push_back(laeufe[i].Zeit.size() >= 16 ? laeufe[i].Zeit.substr(11, 5) : "");
   }
-  XBeschriftung(c, f, daten);
+  XBeschriftung(c, f, daten, zeiten);
 }
 
 void MinutenBalken(platform::Canvas& c, const Feld& f, const std::vector<ChronikEintrag>& laeufe) {
@@ -148,9 +160,9 @@ void MaleFortschritt(platform::Canvas& c, const std::string& titel,
   }
   // Room above each chart for its heading and the figures over the highest point, and
   // below it for the dates.
-  const double hoehe = std::max(20.0, (h - 184) / 2);
+  const double hoehe = std::max(20.0, (h - 198) / 2);
   const Feld oben{60, 80, b - 90, hoehe};
-  const Feld unten{60, oben.y + hoehe + 80, b - 90, hoehe};
+  const Feld unten{60, oben.y + hoehe + 94, b - 90, hoehe};
   c.SetColor(30, 30, 30);
   Text(c, Lokalisiere("{{Overall percentage}}"), 16, oben.y - 42);
   Text(c, Lokalisiere("{{Minutes practised per day}}"), 16, unten.y - 42);
