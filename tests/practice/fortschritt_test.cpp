@@ -133,6 +133,34 @@ TEST_F(FortschrittTest, ARunIsWrittenToTheHistoryAndReadBack) {
   EXPECT_NEAR(e.VersatzStreuung, 11.65, 0.006);
 }
 
+TEST_F(FortschrittTest, QuizAndAdjustmentRunsAreRecordedWithTheirKind) {
+  // The adjustment run: a tap 20 ms after the fifth quarter (750 ms each), no rating page.
+  Mdi::StartAls(0, 0);
+  TickeBis(clock_.ms + 304);
+  clock_.ms = StartZeit + 3020;
+  TippEingabe('1', 1);
+  TippEingabe('1', 0);
+  Mdi::StartAls(4, 1);
+  EXPECT_EQ(info_.Anzahl, 0);
+
+  // A quiz with one right answer.
+  const std::string takt = SchreibeTakt("Takt7351001.tkt", TaktText("4|0|4", 125, 0, VierViertel()));
+  AktModus = 5;
+  AktDatei = SchreibeLektion("Hoeren.LSN", {takt, takt, takt, takt});
+  Mdi::StartAls(2, 0);
+  info_.Schliessen();
+  Mdi::StartAls(4, 1);
+
+  const std::vector<ChronikEintrag> chronik = LiesChronik();
+  ASSERT_EQ(chronik.size(), 2u);
+  EXPECT_EQ(chronik[0].Art, "adjustment");
+  EXPECT_EQ(chronik[0].Datei, "Takt0000999.tkt");
+  EXPECT_EQ(chronik[0].Tipps, 1);
+  EXPECT_NEAR(chronik[0].VersatzMittel, 20.0, 0.01);
+  EXPECT_EQ(chronik[1].Art, "quiz");
+  EXPECT_EQ(chronik[1].Titel, "Hoeren");
+}
+
 TEST_F(FortschrittTest, DamagedLinesAreSkippedAndTheRestKept) {
   ChronikEintrag a;
   a.Zeit = "2026-12-01T10:00:00";
