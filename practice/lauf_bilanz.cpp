@@ -14,13 +14,15 @@ namespace {
 
 std::string art;
 int64_t start = 0;
+bool spielt = false;
 std::map<std::string, int> beste;
 
 }  // namespace
 
 void LaufBeginnt(const std::string& neueArt) {
   art = neueArt;
-  start = Millisecs();
+  start = 0;
+  spielt = false;
   beste.clear();
   TendenzLaufBeginn();
   RampeLaufBeginn();
@@ -29,6 +31,14 @@ void LaufBeginnt(const std::string& neueArt) {
 std::string LaufArt() { return art; }
 
 void LaufVorbei() { art.clear(); }
+
+void LaufSpielt() {
+  if (art.empty() || spielt) return;
+  spielt = true;
+  start = Millisecs();
+}
+
+bool LaufHatGespielt() { return spielt; }
 
 int64_t LaufStartZeit() { return start; }
 

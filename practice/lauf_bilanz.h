@@ -18,7 +18,11 @@ void LaufBeginnt(const std::string& art);
 std::string LaufArt();  // "" when no run is going on
 // The run has been booked; it has no kind any more.
 void LaufVorbei();
-int64_t LaufStartZeit();  // clock time of the start; 0 when no run began
+// The bar has started to play; the first time in a run, the practice time begins here
+// (not while the lesson's information was being read).
+void LaufSpielt();
+bool LaufHatGespielt();
+int64_t LaufStartZeit();  // clock time the run began to play
 
 // The rating of the markers of one row (pass): 100 less the mean cube of their colours,
 // as the bar rating counts them, limited to 0..100; -1 when the row has no markers.

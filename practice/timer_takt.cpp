@@ -7,6 +7,7 @@
 #include "base/gadget_fabrik.h"
 #include "base/ini_class.h"
 #include "platform/clock.h"
+#include "practice/lauf_bilanz.h"
 #include "practice/lauf_flags.h"
 #include "practice/quiz.h"
 #include "practice/schuss_typ.h"
@@ -57,6 +58,7 @@ void AutoStart(int64_t jetzt) {
   if (AutoStartZeit <= 0 || !(jetzt > AutoStartZeit)) return;
   RampeAnwenden();
   StartNachspielen(-1, -1, -1);
+  LaufSpielt();
   // MIDI is polled only from a run's start, and only when it is the tap input.
   MidiEmpfang = IniClass::Value("", "MIDI", "SignalIn") == 1 ? 1 : 0;
   // The first poll opens the input port, which needs a MIDI client; with the sound on the

@@ -131,7 +131,7 @@ ChronikEintrag LaufEintrag() {
   e.Datei = NurDateiName(AktDatei);
   e.Titel = Titel();
   e.Art = LaufArt();
-  e.Minuten = static_cast<double>(Millisecs() - LaufStartZeit()) / 60000.0;
+  e.Minuten = LaufHatGespielt() ? static_cast<double>(Millisecs() - LaufStartZeit()) / 60000.0 : 0.0;
   e.Takte = TaktAnzahl;
   e.Prozent = GesamtProzent;
   for (const auto& [takt, prozent] : BesteRunden()) e.TaktBeste.emplace_back(takt, prozent);

@@ -91,8 +91,13 @@ TEST_F(FortschrittTest, ARunIsWrittenToTheHistoryAndReadBack) {
   const std::string takt = SchreibeTakt("Takt7351001.tkt", TaktText("4|0|4", 125, 0, VierViertel()));
   const std::string lektion = SchreibeLektion("Erste Schritte.LSN", {takt});
   clock_.calendar = 1797186600;  // 13 December 2026, 18:30 UTC
-  const int64_t anfang = clock_.ms;
-  Starte(lektion);
+  AktModus = 4;
+  AktDatei = lektion;
+  Mdi::StartAls(2, 0);
+  clock_.ms += 20000;  // reading the lesson's information is no practice
+  info_.Schliessen();
+  TickeBis(clock_.ms + 304);
+  const int64_t anfang = StartZeit;
 
   // 20 ms per tick, 480 ms per beat. The first pass leans 10 ms late and scatters.
   ASSERT_TRUE(Pass(0, {30, 480 - 10, 960 + 20, 1440}));
@@ -120,6 +125,7 @@ TEST_F(FortschrittTest, ARunIsWrittenToTheHistoryAndReadBack) {
   EXPECT_EQ(e.Titel, "Erste Schritte");
   EXPECT_EQ(e.Art, "practice");
   EXPECT_NEAR(e.Minuten, static_cast<double>(ende - anfang) / 60000.0, 0.006);
+  EXPECT_LT(e.Minuten, 0.2);
   // Bars and overall percentage as the rating page shows them.
   EXPECT_NE(seite.find("erarbeitete Takte: " + std::to_string(e.Takte) + "<br>"), std::string::npos);
   EXPECT_NE(seite.find("erreichte Leistung: " + BewertungsProzent(e.Prozent) + "<br>"), std::string::npos);
