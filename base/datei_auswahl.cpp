@@ -32,6 +32,9 @@ std::string StartOrt(const std::string& path, int kind) {
       return ext == "DRM" ? path : BenutzerPfad;
     case 8:
       return ext == "PDF" ? path : BenutzerPfad;
+    case 16:
+      // A bare name is proposed in the user's folder.
+      return path.find_last_of(ApiClass::Sep) == std::string::npos ? BenutzerPfad + path : path;
     default:
       return path;
   }
@@ -43,6 +46,7 @@ std::string Filter(int kind) {
   if (kind & 2) filter += Lokalisiere("{{Bars}}") + " *.TKT:tkt;";
   if (kind & 4) filter += Lokalisiere("{{beat}}") + " *.DRM:drm;";
   if (kind & 8) filter += Lokalisiere("{{PDF Document}}") + " *.PDF:pdf;";
+  if (kind & 16) filter += Lokalisiere("{{PNG picture}}") + " *.PNG:png;";
   return filter;
 }
 
@@ -52,6 +56,7 @@ std::string Titel(int kind, bool save) {
   if (kind & 2) title = save ? "{{Save bar}} (AUTO=AutoNumber)" : "{{Load bar}}";
   if (kind & 4) title = save ? "{{Save beat as...}}" : "{{Load beat}}";
   if (kind & 8) title = save ? "{{Save exercise as PDF document}}" : "{{Load PDF Document}}";
+  if (kind & 16) title = "{{Save the progress as a picture}}";
   return Lokalisiere(title);
 }
 

@@ -11,7 +11,8 @@ extern std::string AktDatei;
 // for saving a bar asks for them again, so a newly saved bar gets its thumbnail.
 extern int BenutzerMusterPhase;
 
-// Kind bits: 1 lesson, 2 bar, 4 drum pattern, 8 PDF. save: 0 open, 1 save.
+// Kind bits: 1 lesson, 2 bar, 4 drum pattern, 8 PDF, 16 PNG picture (the path proposes a
+// name in the user's folder). save: 0 open, 1 save.
 // Returns the chosen path, "" when cancelled.
 std::string DateiAuswahl(const std::string& path, int kind, int save);
 

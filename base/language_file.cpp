@@ -88,7 +88,9 @@ int LiesSprachDefinition(const std::string& bytes, SprachDefinition& ziel) {
   bool mitId = false;
   for (++i; i < zeilen.size(); ++i) {
     const std::string& roh = zeilen[i];
-    if (!roh.empty() && roh.front() == '[') break;  // the next section ends the definition
+    // The next section ends the definition. A token may itself start with a bracket (a
+    // placeholder such as "[*] ms late"): a line with an equals sign is never a section.
+    if (!roh.empty() && roh.front() == '[' && roh.find('=') == std::string::npos) break;
     const std::string zeile = OhneKommentar(roh);
     const size_t gleich = zeile.find('=');
     if (gleich == std::string::npos || gleich == 0) continue;

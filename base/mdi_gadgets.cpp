@@ -91,6 +91,8 @@ bool MdiGadgets::MenuBereit(int id) {
       return true;
     case MENU_MIKRO:  // the audio input
       return true;
+    case MENU_FORTSCHRITT:  // the progress page
+      return true;
     case MENU_SAVE:  // saving: the bar editor, the drum editor, the score and the bar search
       return true;
     case MENU_PDF:  // the PDF score
@@ -127,6 +129,7 @@ void MdiGadgets::SwitchSomeMenus(const std::vector<int>& aus, const std::vector<
 void MdiGadgets::VergissGadgets() {
   Fenster = Leinwand = ToolBar = nullptr;
   Fortschritt = ProzentLinks = ProzentRechts = PdfFortschritt = PdfTaktName = nullptr;
+  TendenzAnzeige = RampeAnzeige = nullptr;
   std::fill(std::begin(Werkzeug), std::end(Werkzeug), nullptr);
   std::fill(std::begin(Menu), std::end(Menu), nullptr);
   std::fill(std::begin(Panel), std::end(Panel), nullptr);

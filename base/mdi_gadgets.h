@@ -33,6 +33,7 @@ class MdiGadgets {
   static constexpr int MENU_VIER = 22;
   static constexpr int MENU_HELP = 23;
   static constexpr int MENU_MIKRO = 24;
+  static constexpr int MENU_FORTSCHRITT = 25;  // the progress page
   static constexpr int MENU_SUB_1 = 31;
   static constexpr int MENU_SUB_2 = 32;
   static constexpr int MENU_SUB_3 = 33;
@@ -159,6 +160,10 @@ class MdiGadgets {
   static inline Gadget* ProzentRechts = nullptr;
   static inline Gadget* PdfFortschritt = nullptr;
   static inline Gadget* PdfTaktName = nullptr;
+  // Play panel: the timing tendency of the last pass, and the tempo ramp's current and
+  // target tempo.
+  static inline Gadget* TendenzAnzeige = nullptr;
+  static inline Gadget* RampeAnzeige = nullptr;
 
   // The factory Mdi::FormLoad used (nullptr before, and after the window is gone).
   static GadgetFabrik* Fabrik();

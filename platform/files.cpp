@@ -169,6 +169,39 @@ bool MakeFolders(const std::string& path) {
   return std::filesystem::is_directory(path, ec);
 }
 
+namespace {
+
+bool EndsWithoutNewline(int fd) {
+  const off_t size = lseek(fd, 0, SEEK_END);
+  if (size <= 0) return false;
+  char last = '\n';
+  return pread(fd, &last, 1, size - 1) == 1 && last != '\n';
+}
+
+bool SetError(std::string* error, const std::string& what) {
+  if (error) *error = what + ": " + std::strerror(errno);
+  return false;
+}
+
+}  // namespace
+
+bool AppendLine(const std::string& path, const std::string& line, std::string* error) {
+  if (IsDataPath(path)) {
+    if (error) *error = "the default data cannot be written";
+    return false;
+  }
+  const int fd = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return SetError(error, path);
+  std::string bytes = EndsWithoutNewline(fd) ? "\n" : "";
+  bytes += line + "\n";
+  const ssize_t written = write(fd, bytes.data(), bytes.size());
+  bool ok = written == static_cast<ssize_t>(bytes.size());
+  if (!ok) SetError(error, path);
+  if (ok && fsync(fd) != 0) ok = SetError(error, path);
+  close(fd);
+  return ok;
+}
+
 bool RemoveFile(const std::string& path) {
   if (IsDataPath(path)) return false;
   return ::unlink(path.c_str()) == 0;

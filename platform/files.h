@@ -36,6 +36,12 @@ std::vector<std::string> ReadLines(const std::string& path, size_t maxBytes = kM
 // permission for its owner is refused.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
+// Appends one line (a LF is added) to a log-like file, creating it when missing. The
+// line goes out with one write on a descriptor opened for appending and is flushed to the
+// disk before this returns, so a crash leaves every earlier line intact. When the file
+// does not end with a LF (a write cut short), the new line starts on a line of its own.
+bool AppendLine(const std::string& path, const std::string& line, std::string* error = nullptr);
+
 // Removes the temporary files that writes interrupted by a crash left in the folder
 // (names with ".tmp~" that are older than a minute, so a write going on now is spared).
 // Returns how many were removed.

@@ -2,15 +2,18 @@
 // Writing the rating report from its template.
 #include "practice/bewertung.h"
 
+#include <cmath>
 #include <optional>
 
 #include "bars/lektion.h"
 #include "base/api_class.h"
+#include "base/ini_class.h"
 #include "base/localization.h"
 #include "base/status_line.h"
 #include "base/text_encoding.h"
 #include "platform/files.h"
 #include "practice/schuss_typ.h"
+#include "practice/timing_tendenz.h"
 #include "practice/vorlage.h"
 
 std::string NotenWort(int g) {
@@ -31,6 +34,23 @@ std::string BewertungsProzent(int g) {
   return text.substr(text.size() - 3);
 }
 
+std::string TendenzZeile(const TendenzWerte& werte) {
+  if (werte.Anzahl == 0) return Lokalisiere("{{no rated taps}}");
+  return TendenzText(werte);
+}
+
+int TendenzToleranz() {
+  const int ms = IniClass::Value("", "Allgemein", "TendenzToleranz");
+  return ms > 0 ? ms : kTendenzToleranzStandard;
+}
+
+std::string JustierHinweis(const TendenzWerte& werte) {
+  if (werte.Anzahl == 0 || !(std::fabs(werte.Mittel) > TendenzToleranz())) return "";
+  return ErsetzePlatzhalter(
+      "{{Your taps were [*] on average: run the adjustment again (Options, Adjustment).}}",
+      TendenzRichtung(werte.Mittel));
+}
+
 std::string BewertungsZeile(const std::string& zeile) {
   return ErsetzeVorlagenPlatzhalter(zeile, [](int n) -> std::string {
     switch (n) {
@@ -42,6 +62,10 @@ std::string BewertungsZeile(const std::string& zeile) {
         return BewertungsProzent(GesamtProzent);
       case 4:
         return NotenWort(GesamtProzent);
+      case 5:
+        return TendenzZeile(LaufTendenz());
+      case 6:
+        return JustierHinweis(LaufTendenz());
       default:
         return VorlagenFehler;
     }

@@ -13,8 +13,21 @@ std::string NotenWort(int gesamtProzent);
 // the whole number from 100 on ("103%").
 std::string BewertungsProzent(int gesamtProzent);
 
+struct TendenzWerte;
+
+// The run's timing tendency as the report shows it ({005}).
+std::string TendenzZeile(const TendenzWerte& werte);
+// A mean offset beyond this many ms (setting TendenzToleranz) means the tap correction no
+// longer fits the player.
+inline constexpr int kTendenzToleranzStandard = 20;
+int TendenzToleranz();
+// The advice to run the adjustment again ({006}), or "" when the taps lean less than the
+// tolerance either way.
+std::string JustierHinweis(const TendenzWerte& werte);
+
 // One template line with its placeholder filled: {001} lesson, {002} bars, {003}
-// percentage, {004} grade word; any other number gives "!PARSER-ERROR!".
+// percentage, {004} grade word, {005} timing tendency, {006} advice on the adjustment; any other number gives
+// "!PARSER-ERROR!".
 std::string BewertungsZeile(const std::string& zeile);
 
 // Writes the report (Latin-1, CR LF) from the run totals. 1 when written; 0 when the

@@ -7,7 +7,9 @@
 #include "bars/takt_zustand.h"
 #include "base/mdi_gadgets.h"
 #include "notation/pos_typ.h"
+#include "practice/lauf_bilanz.h"
 #include "practice/schuss_typ.h"
+#include "practice/timing_tendenz.h"
 #include "sound/metronom_einstellungen.h"
 
 namespace {
@@ -17,6 +19,7 @@ int SystemVon(int argument) { return argument > 0 ? argument - 1 : 0; }
 int Laenge() { return FeldTaktLaenge() < 0 ? 0 : FeldTaktLaenge(); }
 
 void NeueRunde() {
+  RundeZuEnde();
   ++Runde;
   for (ErwartungsTyp& e : ErwartungsListe) e.SchonDa = 0;
 }
@@ -73,6 +76,9 @@ int SchussTyp::ErwartungVergleichen(float f, int s) {
       ergebnis = 6;  // the note was taken already
     } else {
       e.SchonDa = 1;
+      // f carries half a tick so that its integer part is the nearest tick; the offset
+      // is measured from the exact tap time.
+      TendenzTipp((f - static_cast<float>(e.Wo)) * MsProTick - MsProTick / 2.0f);
       ergebnis = Note(std::fabs(f - static_cast<float>(e.Wo)), e.Bis - e.Wo);
     }
   }

@@ -6,6 +6,7 @@
 #include "base/ini_class.h"
 #include "base/mdi_gadgets.h"
 #include "practice/schuss_typ.h"
+#include "practice/tempo_rampe.h"
 
 std::vector<ErwartungsTyp> ErwartungsListe;
 std::list<SchussTyp> SchussListe;
@@ -48,6 +49,7 @@ void SchussTyp::ResetListe() {
   LetzterTick = 0;
   Runde = 0;
   LangModus = 2 * IniClass::Value("", "MIDI", "NotenLang");
+  RampeNeuerTakt();
   if (MdiGadgets::Fortschritt) MdiGadgets::Fortschritt->SetVisible(false);
 
   // The quiz keeps totals of its own (points per answered round); the reset at its end

@@ -9,6 +9,7 @@
 #include "notation/leinwand.h"
 #include "notation/pos_typ.h"
 #include "practice/schuss_typ.h"
+#include "practice/tempo_rampe.h"
 #include "sound/nachspielen.h"
 #include "sound/sound_typ.h"
 
@@ -104,7 +105,8 @@ void SchussTyp::DrawAll() {
 
   if (Runde > MaxZeilen) {
     AeltesteZeileWeg();
-    if (Prozent > static_cast<float>(WeiterNachWert)) NaechsterTaktDerLektion();
+    // A ramp keeps the bar until it has reached its target tempo.
+    if (Prozent > static_cast<float>(WeiterNachWert) && !RampeHaeltTakt()) NaechsterTaktDerLektion();
   }
 
   const double ergebnis = 100.0 - static_cast<double>(summe) / (n + 0.1);

@@ -7,9 +7,11 @@
 #include "base/gadget_fabrik.h"
 #include "base/ini_class.h"
 #include "platform/clock.h"
+#include "practice/lauf_bilanz.h"
 #include "practice/lauf_flags.h"
 #include "practice/quiz.h"
 #include "practice/schuss_typ.h"
+#include "practice/tempo_rampe.h"
 #include "practice/tempo_regler.h"
 #include "practice/tipp_eingabe.h"
 #include "sound/audio_input.h"
@@ -54,7 +56,9 @@ void GehalteneNoten(int64_t jetzt) {
 
 void AutoStart(int64_t jetzt) {
   if (AutoStartZeit <= 0 || !(jetzt > AutoStartZeit)) return;
+  RampeAnwenden();
   StartNachspielen(-1, -1, -1);
+  LaufSpielt();
   // MIDI is polled only from a run's start, and only when it is the tap input.
   MidiEmpfang = IniClass::Value("", "MIDI", "SignalIn") == 1 ? 1 : 0;
   // The first poll opens the input port, which needs a MIDI client; with the sound on the
@@ -74,6 +78,7 @@ void TimerTakt() {
   GehalteneNoten(Millisecs());
   AutoStart(Millisecs());
   SliderVerzoegertSetzen();
+  RampeAnzeigen();
   if (TimerTaktHooks.NeuZeichnen) TimerTaktHooks.NeuZeichnen();
   if (TimerTaktHooks.HintergrundLaden) TimerTaktHooks.HintergrundLaden();
 }

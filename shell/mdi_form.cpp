@@ -101,6 +101,8 @@ void Mdi::BaueMenus(GadgetFabrik& f) {
   eintrag(optionen, "{{Info about}} Tappwerk", MENU_ABOUT);
   eintrag(optionen, "{{Program settings}}", MENU_PARA);
   eintrag(optionen, "{{Adjustment}}", MENU_JUST);
+  eintrag(optionen, "{{Progress}}", MENU_FORTSCHRITT);
+  f.Tastenkuerzel(Menu[MENU_FORTSCHRITT], {"Ctrl+G"});
   eintrag(optionen, "{{Help}}", MENU_HELP);
   eintrag(optionen, "{{MIKRO}}", MENU_MIKRO);
 

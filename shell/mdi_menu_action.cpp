@@ -8,6 +8,7 @@
 #include "base/datei_auswahl.h"
 #include "shell/drum_editor.h"
 #include "shell/editor_form.h"
+#include "shell/fortschritt_seite.h"
 #include "shell/info_fenster_form.h"
 #include "shell/lektionen_browser.h"
 #include "shell/mdi.h"
@@ -113,6 +114,9 @@ void Mdi::MenuAction(int number) {
       break;
     case MENU_MIKRO:
       MikroUmschalten();
+      break;
+    case MENU_FORTSCHRITT:
+      FortschrittSeite::Show();
       break;
     case MENU_UNDO:
       Rueckgaengig();

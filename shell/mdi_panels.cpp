@@ -117,6 +117,8 @@ void Mdi::BaueSpielPanel(GadgetFabrik& f) {
   ProzentRechts = f.Label(pan, "00000", {650, 10, 100, 30}, Ausrichtung::kMitte, Rahmen::kEingesunken);
   f.SetzeSchrift(ProzentLinks, {1, 16, false});
   f.SetzeSchrift(ProzentRechts, {1, 16, false});
+  RampeAnzeige = f.Label(pan, "", {200, 42, 200, 16}, Ausrichtung::kMitte, Rahmen::kKeiner);
+  TendenzAnzeige = f.Label(pan, "", {760, 10, 230, 30}, Ausrichtung::kMitte, Rahmen::kKeiner);
 }
 
 void Mdi::BaueEditPanel(GadgetFabrik& f) {

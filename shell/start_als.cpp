@@ -16,10 +16,12 @@
 #include "base/text_encoding.h"
 #include "notation/geometrie.h"
 #include "practice/lade_nachspielen.h"
+#include "practice/lauf_bilanz.h"
 #include "practice/lauf_flags.h"
 #include "practice/modus_wechsel.h"
 #include "practice/schuss_typ.h"
 #include "practice/tempo_regler.h"
+#include "practice/uebungs_chronik.h"
 #include "score/pdf_export.h"
 #include "shell/mdi.h"
 #include "sound/drums.h"
@@ -86,6 +88,7 @@ void Justierlauf() {
   ZeigePanel(M::PAN_SPIEL, true);
   TastaturTonAn = 0;  // a tone of its own would only disturb the measurement
   AktModus = kUebung;
+  LaufBeginnt(kLaufJustierung);
 }
 
 int Uebung(int modus, int frage) {
@@ -110,6 +113,7 @@ int Uebung(int modus, int frage) {
   }
   LadeNachspielen(AktDatei);
   if (AktModus != kUebung && AktModus != kQuiz) return 0;  // the quiz refused the file
+  LaufBeginnt(AktModus == kQuiz ? kLaufQuiz : kLaufUebung);
   if (AktModus == kQuiz) {
     Werkzeuge(QuizWerkzeuge());
     if (M::Werkzeug[M::TOOL_METRO]) M::Werkzeug[M::TOOL_METRO]->SetPressed(true);
@@ -162,6 +166,7 @@ void EndeDesLaufs() {
     if (M::Slider[s]) M::Slider[s]->SetVisible(false);
   }
   M::SwitchSomeMenus({11, 12}, {1, 2, 3, 4, 10, 13, 16});
+  if (AktModus == kUebung || AktModus == kQuiz) LaufInChronik();
   if ((AktModus == kUebung || AktModus == kQuiz) && Justiermodus == 0) M::ShowBewertung();
   Justiermodus = 0, AktModus = 0, MidiEmpfang = 0;
   MIDI::Stop();

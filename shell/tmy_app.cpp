@@ -17,6 +17,7 @@
 #include "score/cairo_bild.h"
 #include "shell/drum_editor.h"
 #include "shell/editor_form.h"
+#include "shell/fortschritt_seite.h"
 #include "shell/info_fenster_form.h"
 #include "shell/layout_anpassen.h"
 #include "shell/lektionen_browser.h"
@@ -63,7 +64,9 @@ TMyApp& TMyApp::Create(const char* title) {
   (void)title;
   Run();
   // Painting the canvas is an event of the canvas gadget as well.
-  SetzeZeichenHook([this](platform::Canvas&) { Draw(); });
+  SetzeZeichenHook([this](platform::Canvas& bild) {
+    if (!FortschrittSeite::Malt(bild)) Draw();
+  });
   return *this;
 }
 
@@ -87,6 +90,7 @@ void TMyApp::OnEvent(const GadgetEreignis* event) {
       GadgetAction(e);
       break;
     case EreignisArt::kGadgetAuswahl:
+      if (FortschrittSeite::Gehoert(e.Quelle)) break;  // its list only shows the worst bars
       LektionenBrowser::Event(e);
       break;
     case EreignisArt::kMenueAktion: {
@@ -171,6 +175,8 @@ void TMyApp::CloseApp(const GadgetEreignis& event) {
     InfoFenster::Geschlossen();
   } else if (quelle == LektionenBrowser::Fenster) {
     LektionenBrowser::Geschlossen();
+  } else if (quelle == FortschrittSeite::Fenster) {
+    FortschrittSeite::Geschlossen();
   } else if (quelle == ParameterFenster) {
     Parameter::Geschlossen();
   } else {
@@ -189,6 +195,8 @@ void TMyApp::GadgetAction(const GadgetEreignis& event) {
     InfoFenster::Event(event.Quelle);
   } else if (w == LektionenBrowser::Fenster) {
     LektionenBrowser::Event(event);
+  } else if (w == FortschrittSeite::Fenster) {
+    FortschrittSeite::Event(event);
   } else if (w == ParameterFenster) {
     Parameter::Event(event);
   }
@@ -219,6 +227,7 @@ Gadget* AktivesFenster() {
   // A small window shown over the main window disables it: that one has the user.
   if (Sichtbar(InfoFenster::Fenster)) return InfoFenster::Fenster;
   if (Sichtbar(LektionenBrowser::Fenster)) return LektionenBrowser::Fenster;
+  if (Sichtbar(FortschrittSeite::Fenster)) return FortschrittSeite::Fenster;
   if (Sichtbar(ParameterFenster)) return ParameterFenster;
   return Mdi::Fenster;
 }

@@ -13,6 +13,7 @@
 #include "platform/file_dialog.h"
 #include "platform/system_viewer.h"
 #include "practice/timer_takt.h"
+#include "shell/fortschritt_seite.h"
 #include "shell/info_fenster_form.h"
 #include "shell/layout_anpassen.h"
 #include "shell/lektionen_browser.h"
@@ -55,6 +56,7 @@ MainWindow::MainWindow() : fabrik_(std::make_unique<QtGadgetFabrik>()), sprache_
   LektionenBrowser::FormLoad(*fabrik_);
   Parameter::FormLoad(*fabrik_);
   InfoFenster::FormLoad(*fabrik_);
+  FortschrittSeite::FormLoad(*fabrik_);
 
   // The status line moves into the window, with what it already says.
   Gadget* status = fabrik_->StatusZeile();
@@ -84,6 +86,7 @@ MainWindow::~MainWindow() {
   if (viewer_ && AktuellerSystemViewer() == viewer_.get()) SetzeSystemViewer(nullptr);
   SetzeStatusZeile(nullptr);
   InfoFenster::Abbauen();
+  FortschrittSeite::Abbauen();
   Parameter::Abbauen();
   LektionenBrowser::Abbauen();
   Mdi::Abbauen();
@@ -103,7 +106,8 @@ void MainWindow::Verbinde() {
   SetzeAktivesFensterHook([]() -> Gadget* {
     const QWidget* aktiv = QApplication::activeWindow();
     if (!aktiv) return nullptr;
-    for (Gadget* g : {Mdi::Fenster, LektionenBrowser::Fenster, InfoFenster::Fenster, ParameterFenster}) {
+    for (Gadget* g : {Mdi::Fenster, LektionenBrowser::Fenster, InfoFenster::Fenster, ParameterFenster,
+                      FortschrittSeite::Fenster}) {
       if (g && QtGadgetFabrik::WidgetVon(g) == aktiv) return g;
     }
     return nullptr;

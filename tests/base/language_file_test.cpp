@@ -64,11 +64,15 @@ TEST(LanguageFileTest, IgnoredLinesDuplicatesAndTheEndOfTheDefinition) {
       "\r\n"
       "Twice=one\r\n"
       "TWICE=two\r\n"
+      "[*] ms late=[*] ms zu sp\xC3\xA4t\r\n"  // a token that starts with its placeholder
+      "After=still read\r\n"
       "[Other]\r\n"
       "Later=not read\r\n");
   EXPECT_EQ(def.Name, "Test");
-  EXPECT_EQ(def.Texte.size(), 1u);
+  EXPECT_EQ(def.Texte.size(), 3u);
   EXPECT_EQ(Text(def, "twice"), "two");
+  EXPECT_EQ(Text(def, "[*] ms late"), "[*] ms zu sp\xC3\xA4t");
+  EXPECT_EQ(Text(def, "after"), "still read");
   EXPECT_EQ(Text(def, "later"), "<none>");
   EXPECT_EQ(Text(def, "languageid"), "<none>");  // the name is no token
 }
@@ -153,6 +157,11 @@ TEST_F(ShippedLanguagesTest, ThreeFilesLoadAndGermanAndCzechTranslateTheSameToke
 
   ASSERT_FALSE(Sprachen[1].Texte.empty());
   EXPECT_EQ(Sprachen[1].Texte.size(), Sprachen[2].Texte.size());
+  // Read to the end: the last tokens of both files are there.
+  for (int s : {1, 2}) {
+    EXPECT_EQ(Sprachen[s].Texte.count("[*] ms late"), 1u) << s;
+    EXPECT_EQ(Sprachen[s].Texte.count("picture saved as '[*]'"), 1u) << s;
+  }
   for (const auto& [token, text] : Sprachen[1].Texte) {
     EXPECT_FALSE(text.empty()) << token;
     const auto czech = Sprachen[2].Texte.find(token);

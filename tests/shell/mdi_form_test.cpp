@@ -362,6 +362,7 @@ TEST_F(MdiFormTest, MenusCarryTheirIdsTextsAndTrailingBlanks) {
       {M::MENU_ABOUT, M::MENU_OPTI, "{{Info about}} Tappwerk", false},
       {M::MENU_PARA, M::MENU_OPTI, "{{Program settings}}", false},
       {M::MENU_JUST, M::MENU_OPTI, "{{Adjustment}}", false},
+      {M::MENU_FORTSCHRITT, M::MENU_OPTI, "{{Progress}}", false},
       {M::MENU_HELP, M::MENU_OPTI, "{{Help}}", false},
       {M::MENU_MIKRO, M::MENU_OPTI, "{{MIKRO}}", false},
   };
@@ -399,6 +400,7 @@ TEST_F(MdiFormTest, MenusCarryTheirIdsTextsAndTrailingBlanks) {
                                               "{{Options}}" + b3}));
   // Undo and redo carry the usual keys.
   EXPECT_EQ(I(M::Menu[M::MENU_UNDO])->Kuerzel, (std::vector<std::string>{"Ctrl+Z"}));
+  EXPECT_EQ(I(M::Menu[M::MENU_FORTSCHRITT])->Kuerzel, (std::vector<std::string>{"Ctrl+G"}));
   EXPECT_EQ(I(M::Menu[M::MENU_REDO])->Kuerzel, (std::vector<std::string>{"Ctrl+Shift+Z", "Ctrl+Y"}));
 }
 

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Summing up the practice history for the progress page.
+#include "practice/fortschritt_daten.h"
+
+#include <algorithm>
+#include <map>
+
+#include "base/api_class.h"
+#include "base/ini_class.h"
+#include "base/localization.h"
+#include "base/status_line.h"
+#include "base/text_encoding.h"
+#include "platform/files.h"
+#include "practice/lauf_bilanz.h"
+
+namespace {
+
+bool Bewertet(const ChronikEintrag& e) { return e.Art == kLaufUebung || e.Art == kLaufQuiz; }
+
+// The step of the lesson that plays this bar, so the bar keeps its tempo and drums.
+void StepVonHerkunft(const std::string& lektion, const std::string& takt, std::string& text) {
+  const int steps = lektion.empty() ? 0 : IniClass::Value(lektion, "General", "Steps");
+  for (int n = 1; n <= steps && n <= 999; ++n) {
+    const std::string abschnitt = "Step " + std::to_string(n);
+    if (IniClass::Lesen(lektion, abschnitt, "Takt") != takt) continue;
+    text += "Tempo=" + IniClass::Lesen(lektion, abschnitt, "Tempo") + "\r\n";
+    text += "Drum=" + IniClass::Lesen(lektion, abschnitt, "Drum") + "\r\n";
+    text += "Zaehl=" + IniClass::Lesen(lektion, abschnitt, "Zaehl") + "\r\n";
+    return;
+  }
+  text += "Tempo=0-0\r\nDrum=\r\nZaehl=0\r\n";
+}
+
+std::string HerkunftsPfad(const std::string& datei) {
+  for (const std::string& ordner : {BenutzerPfad, ApiClass::AppPfad()}) {
+    if (!datei.empty() && ApiClass::FileExists(ordner + datei)) return ordner + datei;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::vector<std::string> ChronikLektionen(const std::vector<ChronikEintrag>& chronik) {
+  std::vector<std::string> lektionen;
+  for (auto it = chronik.rbegin(); it != chronik.rend(); ++it) {
+    if (!Bewertet(*it)) continue;
+    if (std::find(lektionen.begin(), lektionen.end(), it->Datei) == lektionen.end())
+      lektionen.push_back(it->Datei);
+  }
+  return lektionen;
+}
+
+std::vector<ChronikEintrag> LaeufeDer(const std::vector<ChronikEintrag>& chronik, const std::string& datei) {
+  std::vector<ChronikEintrag> laeufe;
+  for (const ChronikEintrag& e : chronik) {
+    if (Bewertet(e) && e.Datei == datei) laeufe.push_back(e);
+  }
+  return laeufe;
+}
+
+std::vector<std::pair<std::string, double>> MinutenProTag(const std::vector<ChronikEintrag>& laeufe) {
+  std::vector<std::pair<std::string, double>> tage;
+  for (const ChronikEintrag& e : laeufe) {
+    const std::string tag = e.Zeit.substr(0, 10);
+    auto it = std::find_if(tage.begin(), tage.end(), [&](const auto& t) { return t.first == tag; });
+    if (it == tage.end()) {
+      tage.emplace_back(tag, e.Minuten);
+    } else {
+      it->second += e.Minuten;
+    }
+  }
+  return tage;
+}
+
+std::vector<std::pair<std::string, int>> SchlechtesteTakte(const std::vector<ChronikEintrag>& laeufe,
+                                                           size_t anzahl) {
+  std::map<std::string, std::pair<int, int>> summen;  // bar -> (sum, runs)
+  for (const ChronikEintrag& e : laeufe) {
+    for (const auto& [takt, prozent] : e.TaktBeste) {
+      summen[takt].first += prozent;
+      ++summen[takt].second;
+    }
+  }
+  std::vector<std::pair<std::string, int>> takte;
+  for (const auto& [takt, s] : summen) takte.emplace_back(takt, s.first / s.second);
+  std::stable_sort(takte.begin(), takte.end(),
+                   [](const auto& a, const auto& b) { return a.second < b.second; });
+  if (takte.size() > anzahl) takte.resize(anzahl);
+  return takte;
+}
+
+std::string SchreibeUebeLektion(const std::vector<std::string>& takte, const std::string& herkunft) {
+  const std::string quelle = HerkunftsPfad(herkunft);
+  std::string text = "[General]\r\nSteps=" + std::to_string(takte.size()) + "\r\nAblauf=1\r\n";
+  for (size_t i = 0; i < takte.size(); ++i) {
+    text += "[Step " + std::to_string(i + 1) + "]\r\nTakt=" + takte[i] + "\r\n";
+    StepVonHerkunft(quelle, takte[i], text);
+  }
+  const std::string pfad = ApiClass::AppPfad() + "Worst.LSNA";
+  std::string fehler;
+  if (!platform::WriteFileAtomic(pfad, text::EncodeForSave(text), &fehler)) {
+    SetzeStatusText(ErsetzePlatzhalter("{{Exercise not saved}}: '[*]'", pfad) + " (" + fehler + ")");
+    return "";
+  }
+  // The settings store caches files it has read: the run must see this one.
+  IniClass::_UpdateIniFile(pfad);
+  return pfad;
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a run has achieved beyond its totals: when it began, what kind of run it is, the
+// best pass of every bar it went through, and the rating of each finished pass (which
+// the timing tendency and the tempo ramp act on).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+// The kind of run, as the practice history names it.
+inline constexpr const char* kLaufUebung = "practice";
+inline constexpr const char* kLaufQuiz = "quiz";
+inline constexpr const char* kLaufJustierung = "adjustment";
+
+// A run begins now; forgets the passes of the run before.
+void LaufBeginnt(const std::string& art);
+std::string LaufArt();  // "" when no run is going on
+// The run has been booked; it has no kind any more.
+void LaufVorbei();
+// The bar has started to play; the first time in a run, the practice time begins here
+// (not while the lesson's information was being read).
+void LaufSpielt();
+bool LaufHatGespielt();
+int64_t LaufStartZeit();  // clock time the run began to play
+
+// The rating of the markers of one row (pass): 100 less the mean cube of their colours,
+// as the bar rating counts them, limited to 0..100; -1 when the row has no markers.
+int RundenProzent(int zeile);
+
+// The pass `Runde` has ended (the next tap began a new one): its rating counts for the
+// best pass of the current bar, the panel shows its timing, and a tempo ramp may speed up.
+void RundeZuEnde();
+
+// The best pass of every bar of this run, by bar file name.
+const std::map<std::string, int>& BesteRunden();
