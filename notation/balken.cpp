@@ -67,10 +67,13 @@ Linie Neigung(const Gruppe& g) {
   } else if (g.y[0] == yMin && g.y[n] == yMax) {
     if (l.m > 0.4f) l.m = 0.4f;
   } else {
-    // A middle note above the line from first to last: the beam moves up to its stem.
+    // A middle note above the line from first to last: the beam moves up to its stem. The
+    // last note lies on the line; float rounding can put it a hair above, which must not
+    // count as a note above the line and undo the offset.
+    constexpr float kAufDerLinie = 0.001f;
     for (int k = 0; k <= n; ++k) {
       const float d = (g.y[k] - g.y[0]) - (g.x[k] - g.x[0]) * l.m;
-      if (d < 0.0f) l.o = static_cast<float>(GanzZahl(d));
+      if (d < -kAufDerLinie) l.o = static_cast<float>(GanzZahl(d));
     }
   }
   return l;
