@@ -6,6 +6,8 @@
 #include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
+#include "bars/takt_zeit.h"
+#include "bars/takt_zustand.h"
 #include "base/datei_auswahl.h"
 #include "base/localization.h"
 #include "base/mdi_gadgets.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-constexpr int kQuiz = 5;
+constexpr int kUebung = 4, kQuiz = 5;
 
 }  // namespace
 
@@ -47,5 +49,21 @@ void LadeNachspielen(const std::string& datei) {
     return;
   }
   StepAnzahl = 0;
+  AutoStartZeit = Millisecs() + 300;
+}
+
+void LaufFortsetzen() {
+  if (AktModus == kQuiz) {
+    QuizRunde();
+    return;
+  }
+  if (AktModus != kUebung || TaktAnzeigen != 1 || UebungLaeuft == 1 || ZeilenAnzahl <= 0) return;
+  // Laying the bar out again reads the tempo of its file; the lesson step chose its own.
+  const float tempo = AktTempo;
+  UebungLaeuft = 1;
+  ErwartungenAn = 1;
+  SaveTyp::NimmTakt();
+  AktTempo = tempo;
+  BerechneTaktZeiten();
   AutoStartZeit = Millisecs() + 300;
 }

@@ -219,7 +219,7 @@ TEST_F(DispatchTest, ABarOpenedFromTheFileMenuPlaysAndRatesKeyTaps) {
   EXPECT_EQ(AutoStartZeit, 0);
 }
 
-TEST_F(DispatchTest, AMenuCommandDuringARunSilencesTheBarFirst) {
+TEST_F(DispatchTest, AMenuCommandDuringARunSilencesTheBarAndTheClosedBrowserGivesItBack) {
   const std::string takt = SchreibeTakt("Takt7351001.tkt", TaktText("4|0|4", 125, 0, VierViertel()));
   OeffneUndStarte(TaktePfad + takt);
   Taste('5');
@@ -233,6 +233,24 @@ TEST_F(DispatchTest, AMenuCommandDuringARunSilencesTheBarFirst) {
   // Keys no longer count.
   Taste('5');
   EXPECT_TRUE(SchussListe.empty());
+
+  // Closed with its close box, the browser gives the run back: the bar laid out with its
+  // windows, started afresh 300 ms later, taps rated again.
+  const float tempo = AktTempo = 100.0f;
+  Melde(EreignisArt::kFensterZu, LektionenBrowser::Fenster);
+  EXPECT_FALSE(LektionenBrowser::Fenster->Visible());
+  EXPECT_TRUE(M::Fenster->Enabled());
+  EXPECT_EQ(AktModus, 4);
+  EXPECT_EQ(UebungLaeuft, 1);
+  EXPECT_EQ(ErwartungsListe.size(), 4u);
+  EXPECT_EQ(AktTempo, tempo);
+  TickeBis(clock_.ms + 304);
+  ASSERT_EQ(AutoStartZeit, 0);
+  EXPECT_FALSE(SoundListe.empty());
+  TickeBis(StartZeit);
+  Taste('5');
+  ASSERT_EQ(SchussListe.size(), 1u);
+  EXPECT_EQ(SchussListe.front().Farbe, 0);
 }
 
 // With two systems keys 1-5 play the lower one and 7-9 the upper one; other keys count as
