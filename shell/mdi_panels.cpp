@@ -117,6 +117,9 @@ void Mdi::BaueSpielPanel(GadgetFabrik& f) {
   ProzentRechts = f.Label(pan, "00000", {650, 10, 100, 30}, Ausrichtung::kMitte, Rahmen::kEingesunken);
   f.SetzeSchrift(ProzentLinks, {1, 16, false});
   f.SetzeSchrift(ProzentRechts, {1, 16, false});
+  // What the two boxes hold, under each.
+  f.Label(pan, "{{This bar}}", {450, 41, 100, 16}, Ausrichtung::kMitte, Rahmen::kKeiner);
+  f.Label(pan, "{{Overall}}", {650, 41, 100, 16}, Ausrichtung::kMitte, Rahmen::kKeiner);
 }
 
 void Mdi::BaueEditPanel(GadgetFabrik& f) {

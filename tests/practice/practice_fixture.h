@@ -87,6 +87,7 @@ class PracticeTest : public TempHome {
     HtmlAusLektionHook = nullptr;
     LektionsListe.clear();
     LektionsName.clear();
+    LektionsPfad.clear();
     Ablauf = StepAnzahl = AktStep = 0;
     for (int& s : LetzteSteps) s = 0;
     AktDatei.clear();

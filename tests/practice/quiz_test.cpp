@@ -72,7 +72,7 @@ TEST_F(QuizTest, AQuickRightAnswerEarnsMoreAndTheNextRoundFollowsASecondLater) {
   EXPECT_EQ(TaktAnzahl, 1);
   EXPECT_EQ(GesamtProzent, 28);  // (81 + 10) div 11 + 20
   EXPECT_EQ(Mdi::ProzentLinks->Text(), "101%");
-  EXPECT_EQ(Mdi::ProzentRechts->Text(), "028%");
+  EXPECT_EQ(Mdi::ProzentRechts->Text(), "28%");
   EXPECT_EQ(QuizDauer, 3000);
   EXPECT_FALSE(Mdi::Fortschritt->Visible());
   EXPECT_TRUE(SoundListe.empty());
@@ -206,10 +206,10 @@ TEST_F(QuizTest, TheReportOfAQuizShowsItsOwnTotals) {
   Mdi::StartAls(4, 1);
   EXPECT_EQ(info_.Art, 2);
   const std::string seite = ReadText(ApiClass::AppPfad() + "Bewertung.html");
-  EXPECT_NE(seite.find("Lektion: Hoeren."), std::string::npos);
-  EXPECT_NE(seite.find("erarbeitete Takte: 1<"), std::string::npos);
-  EXPECT_NE(seite.find("erreichte Leistung: 28%"), std::string::npos);
-  EXPECT_NE(seite.find("Bewertung: Mangelhaft"), std::string::npos);
+  EXPECT_NE(seite.find("Lesson: Hoeren<"), std::string::npos);
+  EXPECT_NE(seite.find("Bars worked through: 1<"), std::string::npos);
+  EXPECT_NE(seite.find("Overall result: 28%"), std::string::npos);
+  EXPECT_NE(seite.find("Rating: Poor"), std::string::npos);
   EXPECT_EQ(AktModus, 0);
   EXPECT_EQ(TaktAnzahl, 0);
   EXPECT_EQ(ProzentSumme, 0);

@@ -253,6 +253,33 @@ TEST_F(DispatchTest, AMenuCommandDuringARunSilencesTheBarAndTheClosedBrowserGive
   EXPECT_EQ(SchussListe.front().Farbe, 0);
 }
 
+// Ended from the toolbar or the menu, the rating page shows the overall figure the panel
+// showed just before.
+TEST_F(DispatchTest, ThePanelsOverallFigureIsTheOneThePageShows) {
+  const std::string takt = SchreibeTakt("Takt7351001.tkt", TaktText("4|0|4", 125, 0, VierViertel()));
+  for (bool menue : {false, true}) {
+    SCOPED_TRACE(menue ? "menu" : "toolbar");
+    OeffneUndStarte(TaktePfad + takt);
+    const int64_t start = StartZeit;
+    for (int pass = 0; pass < 4; ++pass) {
+      for (int beat = 0; beat < 4; ++beat) {
+        TickeBis(start + pass * 1920 + beat * 480 + (pass == 1 ? 120 : 0));
+        Taste('5');
+      }
+    }
+    const std::string panel = M::ProzentRechts->Text();
+    if (menue) {
+      Menue(M::MENU_CLOSE);
+    } else {
+      Werkzeug(M::TOOL_EXIT);
+    }
+    ASSERT_EQ(AktModus, 0);
+    const std::string seite = ReadText(ApiClass::AppPfad() + "Bewertung.html");
+    EXPECT_NE(seite.find("Overall result: " + panel + "<"), std::string::npos) << panel;
+    InfoFenster::Geschlossen();
+  }
+}
+
 // With two systems keys 1-5 play the lower one and 7-9 the upper one; other keys count as
 // system argument 0.
 TEST_F(DispatchTest, KeysTapOnTheSystemTheyBelongTo) {
