@@ -14,6 +14,7 @@
 #include "base/status_line.h"
 #include "notation/geometrie.h"
 #include "platform/clock.h"
+#include "practice/einzaehlen.h"
 #include "practice/info_fenster.h"
 #include "practice/lauf_flags.h"
 #include "practice/modus_wechsel.h"
@@ -33,6 +34,7 @@ void LadeNachspielen(const std::string& datei) {
   }
   SetzeMassstab(10);
   LeseMetronomEinstellungen();
+  EinzaehlenVormerken();
   const std::string endung = GrossEndung(datei);
   if (endung == "LSN" || endung == "LSNA") {
     SaveTyp::LoadLektionFromKlartext(datei);
@@ -65,5 +67,6 @@ void LaufFortsetzen() {
   SaveTyp::NimmTakt();
   AktTempo = tempo;
   BerechneTaktZeiten();
+  EinzaehlenVormerken();
   AutoStartZeit = Millisecs() + 300;
 }

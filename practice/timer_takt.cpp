@@ -7,6 +7,7 @@
 #include "base/gadget_fabrik.h"
 #include "base/ini_class.h"
 #include "platform/clock.h"
+#include "practice/einzaehlen.h"
 #include "practice/lauf_flags.h"
 #include "practice/quiz.h"
 #include "practice/schuss_typ.h"
@@ -43,7 +44,8 @@ void MidiAbfragen(int64_t jetzt) {
 void GehalteneNoten(int64_t jetzt) {
   if (!(jetzt > NaechsteHalteZeit)) return;
   if (!GehalteneTaste[0] && !GehalteneTaste[1] && !GehalteneTaste[2]) return;
-  if (TaktMs > 0) {
+  // Nothing is held into the count-in, whose taps are not taken.
+  if (TaktMs > 0 && jetzt >= StartZeit) {
     const float m = static_cast<float>((jetzt - StartZeit) % TaktMs);
     for (int k = 0; k < 3; ++k) {
       if (GehalteneTaste[k] == 1) SchussTyp::ChangeSchuss(m, k);
@@ -55,6 +57,7 @@ void GehalteneNoten(int64_t jetzt) {
 void AutoStart(int64_t jetzt) {
   if (AutoStartZeit <= 0 || !(jetzt > AutoStartZeit)) return;
   StartNachspielen(-1, -1, -1);
+  EinzaehlenStarten();
   // MIDI is polled only from a run's start, and only when it is the tap input.
   MidiEmpfang = IniClass::Value("", "MIDI", "SignalIn") == 1 ? 1 : 0;
   // The first poll opens the input port, which needs a MIDI client; with the sound on the

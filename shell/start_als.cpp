@@ -15,6 +15,7 @@
 #include "base/ini_class.h"
 #include "base/text_encoding.h"
 #include "notation/geometrie.h"
+#include "practice/einzaehlen.h"
 #include "practice/lade_nachspielen.h"
 #include "practice/lauf_flags.h"
 #include "practice/modus_wechsel.h"
@@ -154,6 +155,7 @@ void EndeDesLaufs() {
   StopNachspielen();
   // Nothing of the run may start again by itself after it ended.
   AutoStartZeit = 0;
+  EinzaehlenVergessen();
   ReglerVergessen();
   M::DisableAllTools();
   Werkzeuge({M::TOOL_PARA, M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUMS, M::TOOL_DRUCK});

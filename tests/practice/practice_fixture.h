@@ -61,6 +61,8 @@ class PracticeTest : public TempHome {
     platform::MakeFolders(EinstellungsPfad);
     platform::CopyFile(DatenPfad + "Tappwerk.Ini", EinstellungsPfad + "Tappwerk.Ini");
     Setze("MIDI", "msec", "0");  // taps count where they fall
+    // The first pass from the start; the count-in's own tests switch it on.
+    Setze("Allgemein", "Einzaehlen", "0");
 
     static const bool bilder = LadeNotenBilder().empty();
     ASSERT_TRUE(bilder);
