@@ -111,7 +111,7 @@ void Parameter::BaueMidiOut(GadgetFabrik& f) {
   Button[BUT_TONAN] = f.Knopf(ton, KnopfArt::kHaken, "{{Key sound on}}", {10, 40, 150, 24});
   Button[BUT_MITSCHL] = f.Knopf(ton, KnopfArt::kHaken, "{{with drums}}", {10, 70, 150, 24});
   Button[BUT_TESTTON] = f.Knopf(ton, KnopfArt::kDruck, "{{Test}}", {460, 70, 80, 30});
-  f.Label(ton, "Transpose: ", {80, 0, 100, 20}, Ausrichtung::kRechts, Rahmen::kKeiner);
+  f.Label(ton, "{{Transpose}}: ", {80, 0, 100, 20}, Ausrichtung::kRechts, Rahmen::kKeiner);
   struct Taste {
     const char* name;
     int x, y;

@@ -524,7 +524,7 @@ TEST_F(DispatchTest, TheMicrophoneMenuSwitchesTheAudioInputWithItsCheckMark) {
   Menue(M::MENU_MIKRO);
   EXPECT_FALSE(M::Menu[M::MENU_MIKRO]->Pressed());
   EXPECT_EQ(MikrofonAn, 0);
-  EXPECT_EQ(StatusText(), "Kein Zugriff auf Open-AL-CAPTURE-Device möglich!");
+  EXPECT_EQ(StatusText(), "No access to the OpenAL capture device!");
   EXPECT_EQ(enden_, 0);
 
   // The end of the program stops and closes a microphone switched on from the menu.

@@ -522,7 +522,7 @@ TEST_F(ParameterTest, CaptureDevicesAreOfferedAndARunningMicrophoneFollowsTheCho
   Melde(P::Combo[P::COMB_AUDIO_IN], 1);
   EXPECT_EQ(MikrofonAn, 0);
   EXPECT_FALSE(mikro.open);
-  EXPECT_EQ(StatusText(), "Kein Zugriff auf Open-AL-CAPTURE-Device möglich!");
+  EXPECT_EQ(StatusText(), "No access to the OpenAL capture device!");
   SetzeAudioAufnahme(nullptr);
 }
 
