@@ -157,6 +157,7 @@ class MdiGadgets {
   static inline Gadget* Fortschritt = nullptr;
   static inline Gadget* ProzentLinks = nullptr;
   static inline Gadget* ProzentRechts = nullptr;
+  static inline Gadget* TempoAnzeige = nullptr;  // beats per minute beside the tempo slider
   static inline Gadget* PdfFortschritt = nullptr;
   static inline Gadget* PdfTaktName = nullptr;
 

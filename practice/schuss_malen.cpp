@@ -9,6 +9,7 @@
 #include "notation/leinwand.h"
 #include "notation/pos_typ.h"
 #include "practice/schuss_typ.h"
+#include "practice/tempo_regler.h"
 #include "sound/nachspielen.h"
 #include "sound/sound_typ.h"
 
@@ -81,6 +82,7 @@ void NaechsterTaktDerLektion() {
   // further tap would count as wrong.
   if (ErwartungsListe.empty()) SaveTyp::NimmTakt();
   StartNachspielen(-1, -1, -1);
+  NaechsterTaktMelden();
 }
 
 }  // namespace

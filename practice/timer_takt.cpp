@@ -58,6 +58,7 @@ void AutoStart(int64_t jetzt) {
   if (AutoStartZeit <= 0 || !(jetzt > AutoStartZeit)) return;
   StartNachspielen(-1, -1, -1);
   EinzaehlenStarten();
+  ZeigeTempo();
   // MIDI is polled only from a run's start, and only when it is the tap input.
   MidiEmpfang = IniClass::Value("", "MIDI", "SignalIn") == 1 ? 1 : 0;
   // The first poll opens the input port, which needs a MIDI client; with the sound on the

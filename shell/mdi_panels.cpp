@@ -113,6 +113,8 @@ void Mdi::BaueSpielPanel(GadgetFabrik& f) {
   // Caption, range and unit change with the mode.
   CreateMySlider(SLID_TEMPO, "{{Speed}}", 10, 10, pan, 0, 250, 0, 2);
   Fortschritt = f.Fortschritt(pan, {200, 10, 200, 30});
+  // Where the quiz's progress bar sits; a run shows the beats per minute there instead.
+  TempoAnzeige = f.Label(pan, "", {205, 20, 90, 20}, Ausrichtung::kLinks, Rahmen::kKeiner);
   ProzentLinks = f.Label(pan, "00000", {450, 10, 100, 30}, Ausrichtung::kMitte, Rahmen::kEingesunken);
   ProzentRechts = f.Label(pan, "00000", {650, 10, 100, 30}, Ausrichtung::kMitte, Rahmen::kEingesunken);
   f.SetzeSchrift(ProzentLinks, {1, 16, false});

@@ -121,6 +121,7 @@ int Uebung(int modus, int frage) {
   const int faktor = IniClass::Value("", "MIDI", "TempoFaktor");
   TempoRegler("{{Speed}}", -50, 50, faktor, std::to_string(faktor) + "%");
   TempoMultiplikator = 1.0f - static_cast<float>(faktor) / 100.0f;
+  ZeigeTempo();
   ZeigePanel(M::PAN_SPIEL, true);
   return 0;
 }

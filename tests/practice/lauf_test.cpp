@@ -223,6 +223,8 @@ TEST_F(LaufTest, AMissingOrCancelledFileGoesIdleWithoutAReport) {
 
 TEST_F(LaufTest, TheTempoSliderActsOnceAfter200msAndTheBarRestarts300msLater) {
   LaufeTakt(takt2_);  // tempo 100
+  EXPECT_EQ(Mdi::TempoAnzeige->Text(), "100 bpm");
+  EXPECT_TRUE(Mdi::TempoAnzeige->Visible());
   const int64_t a = clock_.ms;
   TempoReglerBewegt(10);
   clock_.ms = a + 50;
@@ -231,6 +233,8 @@ TEST_F(LaufTest, TheTempoSliderActsOnceAfter200msAndTheBarRestarts300msLater) {
   TempoReglerBewegt(20);
   EXPECT_EQ(Mdi::Slider[Mdi::SLID_TEMPO]->Value(), 20);
   EXPECT_EQ(Mdi::SliderAnzeige[Mdi::SLID_TEMPO]->Text(), "20%");
+  // The beats per minute the bar will have show at once: 100 / 0.8.
+  EXPECT_EQ(Mdi::TempoAnzeige->Text(), "125 bpm");
   const int64_t start = StartZeit;
   TickeBis(a + 300);
   EXPECT_EQ(IniClass::Value("", "MIDI", "TempoFaktor"), 0);  // not yet
@@ -251,6 +255,11 @@ TEST_F(LaufTest, TheTempoSliderActsOnceAfter200msAndTheBarRestarts300msLater) {
   TickeBis(a + 2000);
   EXPECT_EQ(StartZeit, a + 608);
   EXPECT_EQ(SliderNummer, -1);
+  EXPECT_EQ(Mdi::TempoAnzeige->Text(), "125 bpm");
+  // An eighth-note metre clicks every eighth: twice the quarter tempo.
+  MetrumNenner = 8;
+  EXPECT_EQ(SchlaegeProMinute(0), 200);
+  MetrumNenner = 4;
 }
 
 TEST_F(LaufTest, TheAdjustmentRunMeasuresAndStoresTheCorrection) {
@@ -421,6 +430,9 @@ TEST_F(LaufTest, TheRunControls) {
   EXPECT_TRUE(SchussListe.empty());
   EXPECT_EQ(ErwartungsListe.size(), 2u);
   EXPECT_EQ(StartZeit, clock_.ms);
+  // ... announced with its tempo, which shows beside the tempo slider.
+  EXPECT_EQ(StatusText(), "Next bar \u2014 100 bpm");
+  EXPECT_EQ(Mdi::TempoAnzeige->Text(), "100 bpm");
 
   EXPECT_EQ(LaufWerkzeug(Mdi::TOOL_PARA), 0);  // not a run control
   LaufWerkzeug(Mdi::TOOL_EXIT);

@@ -89,6 +89,7 @@ TEST_F(UebungslaufTest, ALessonIsPractisedRatedAndReported) {
                                                "72%", "77%"}));
   EXPECT_EQ(pass, 10);
   EXPECT_EQ(AktTaktDatei, halbe);
+  EXPECT_EQ(StatusText(), "Next bar \u2014 125 bpm");
   EXPECT_EQ(AktStep, 2);
   EXPECT_EQ(ErwartungsListe.size(), 3u);
   EXPECT_EQ(ProzentSumme, 77);
