@@ -56,7 +56,7 @@ int SchlaegeProMinute(int faktor) {
 
 namespace {
 
-std::string BpmText(int bpm) { return ErsetzePlatzhalter("{{[*] bpm}}", std::to_string(bpm)); }
+std::string BpmText(int bpm) { return std::to_string(bpm) + " " + Lokalisiere("{{bpm}}"); }
 
 int AktuellerFaktor() { return static_cast<int>(std::lround((1.0f - TempoMultiplikator) * 100.0f)); }
 
