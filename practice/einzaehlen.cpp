@@ -74,10 +74,11 @@ void MaleEinzaehlen() {
   const double gross = Massstab / 4.0;
   c.SetScale(gross, gross);
   const int laenge = FeldTaktLaenge() < 0 ? 0 : FeldTaktLaenge();
-  const double mitte = (PosTyp::GetXPos(0) + PosTyp::GetXPos(laenge)) / 2.0;
+  // Right of the bar's end, where the paper is free, so no note is hidden.
+  const double x = PosTyp::GetXPos(laenge) + 4.0 * Massstab;
   c.SetColor(200, 40, 40);
   c.SetAlpha(0.7);
-  c.DrawText(text, mitte - c.TextWidth(text) / 2.0, RandOben + SystemOben - c.TextHeight() / 4.0);
+  c.DrawText(text, x, RandOben + SystemOben - c.TextHeight() / 4.0);
   c.SetAlpha(1.0);
   c.SetScale(1.0, 1.0);
 }

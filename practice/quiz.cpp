@@ -94,6 +94,9 @@ int QuizStarten() {
     return 0;
   }
   SaveTyp::LoadLektionFromKlartext(AktDatei);
+  // The boxes start from this quiz's totals, not from what a run before left in them.
+  if (MdiGadgets::ProzentLinks) MdiGadgets::ProzentLinks->SetText(ProzentAnzeige(0));
+  if (MdiGadgets::ProzentRechts) MdiGadgets::ProzentRechts->SetText(ProzentAnzeige(GesamtProzent));
   ZeigeLektionenInfo(NurDateiName(AktDatei));
   QuizRunde();
   StartNachspielen(1, 1, 0);
