@@ -99,6 +99,22 @@ TEST_F(BeamTest, SlopesAreLimitedAndAHighMiddleNoteLiftsTheBeam) {
   EXPECT_NEAR(haelse[2].H, -100, 0.01f);
 }
 
+// The dot of a dotted note whose head sits on a staff line goes into the space above; a head
+// in a space keeps its dot beside it. Pitch 2 (E) lies on the bottom line, 3 (F) in the space.
+TEST_F(BeamTest, TheDotOfAHeadOnALineSitsInTheSpaceAbove) {
+  for (const auto& [pitch, aufLinie] : std::vector<std::pair<int, bool>>{{2, true}, {3, false}, {4, true}}) {
+    SCOPED_TRACE(pitch);
+    // A dotted quarter alone, and a dotted eighth under a beam.
+    ASSERT_EQ(Takt("4|0|4", "24|100|0",
+                   {N(0, 36, pitch), N(36, 12, pitch), N(48, 18, pitch), N(66, 6, pitch), N(72, 24, pitch)}),
+              1);
+    const auto punkte = Elemente(Art::Punkt);
+    ASSERT_EQ(punkte.size(), 2u);
+    const int kopf = static_cast<int>(PosFeld[0].S_Y[0]);
+    for (const BildElement& p : punkte) EXPECT_EQ(p.Y, aufLinie ? kopf - 10 : kopf);
+  }
+}
+
 // Two bars of the library where the last note of a group lies exactly on the line from the
 // first, but float rounding put it a hair above: the beam must still rise to the high middle
 // note, whose stem keeps its full length of 3.5 spaces (7 units).
