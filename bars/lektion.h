@@ -23,7 +23,16 @@ inline constexpr int kMaxSteps = 999;
 
 extern std::vector<LektionTyp> LektionsListe;
 extern std::string LektionsName;  // file name without folder and extension
+extern std::string LektionsPfad;  // the file the steps were read from
 extern int Ablauf;                // 1 or 2 in order, anything else random
 extern int StepAnzahl;
 extern int AktStep;         // Nr of the step used last
 extern int LetzteSteps[4];  // the step numbers chosen last, oldest first
+
+// The key's value in the user's language (key + "_DE" or "_CZ"), else its English one
+// (key + "_EN"). The key without a suffix is never read.
+std::string LeseLokal(const std::string& datei, const std::string& sektion, const std::string& key);
+
+// The loaded lesson as the user knows it: its name in the user's language, else its file
+// name without folder and extension.
+std::string LektionsTitel();

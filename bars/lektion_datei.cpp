@@ -14,6 +14,7 @@
 
 std::vector<LektionTyp> LektionsListe;
 std::string LektionsName;
+std::string LektionsPfad;
 int Ablauf = 0;
 int StepAnzahl = 0;
 int AktStep = 0;
@@ -41,6 +42,7 @@ void LiesTempo(const std::string& text, LektionTyp& step) {
 int SaveTyp::LoadLektionFromKlartext(const std::string& pfad) {
   LektionsListe.clear();
   LektionsName = OhneEndung(NurDateiName(pfad));
+  LektionsPfad = pfad;
   // An empty path would name the settings file; it holds no lesson.
   Ablauf = pfad.empty() ? 0 : IniClass::Value(pfad, "General", "Ablauf");
   StepAnzahl = pfad.empty() ? 0 : IniClass::Value(pfad, "General", "Steps");
@@ -82,4 +84,19 @@ int SaveTyp::SaveLektionII(const std::string& pfad) {
   IniClass::_UpdateIniFile(pfad);
   SetzeStatusText(ErsetzePlatzhalter("{{Exercise saved as '[*]'}}.", pfad));
   return 1;
+}
+
+std::string LeseLokal(const std::string& datei, const std::string& sektion, const std::string& key) {
+  std::string name;
+  if (AktSprache == 1) name = key + "_DE";
+  if (AktSprache == 2) name = key + "_CZ";
+  // English has no own lookup: it reads the _EN key, which every language falls back to.
+  std::string wert = name.empty() ? std::string() : IniClass::Lesen(datei, sektion, name);
+  if (wert.empty()) wert = IniClass::Lesen(datei, sektion, key + "_EN");
+  return wert;
+}
+
+std::string LektionsTitel() {
+  const std::string titel = LektionsPfad.empty() ? "" : LeseLokal(LektionsPfad, "General", "Name");
+  return titel.empty() ? LektionsName : titel;
 }

@@ -8,6 +8,7 @@
 #include "base/api_class.h"
 #include "base/datei_auswahl.h"
 #include "base/ini_class.h"
+#include "base/localization.h"
 #include "base/status_line.h"
 #include "base/text_encoding.h"
 #include "platform/files.h"
@@ -39,11 +40,9 @@ std::string SaveTyp::FindFreeFileName() {
 
 int SaveTyp::SaveTaktKlarText() {
   const std::string vorschlag = GrossEndung(AktDatei) == "TKT" ? AktDatei : "";
-  SetzeStatusText(
-      "Aktion jetzt Einzeltakt speichern. Mit der Auswahl von 'AUTO.TKT' wird die nächste freie Nummer "
-      "vergeben)");
+  SetzeStatusText("{{Saving the bar. Choosing 'AUTO.TKT' gives it the next free number.}}");
   AktDatei = DateiAuswahl(vorschlag, 2, 1);
-  SetzeStatusText("Takt wurde nicht gespeichert!");
+  SetzeStatusText("{{The bar was not saved!}}");
   if (AktDatei.empty()) return 0;
 
   std::string pfad = AktDatei;
@@ -52,8 +51,8 @@ int SaveTyp::SaveTaktKlarText() {
   if (automatisch) {
     pfad = FindFreeFileName();
     if (pfad.empty()) {
-      SetzeStatusText("Keine freie Taktnummer bis " + std::to_string(kLetzteFreieNummer) +
-                      " gefunden! Takt wurde nicht gespeichert!");
+      SetzeStatusText(ErsetzePlatzhalter("{{No free bar number up to [*] found! The bar was not saved!}}",
+                                         std::to_string(kLetzteFreieNummer)));
       return 0;
     }
     MerkeNummer(LastFreeFileNumber + 1);
@@ -63,14 +62,14 @@ int SaveTyp::SaveTaktKlarText() {
   for (int i = 0; i < ZeilenAnzahl && i < kTaktZeilenMax; ++i) inhalt += TaktZeilen[i] + "\r\n";
   std::string fehler;
   if (!platform::WriteFileAtomic(pfad, inhalt, &fehler)) {
-    SetzeStatusText("'" + pfad + "' konnte nicht geschrieben werden (" + fehler +
-                    "). Takt wurde nicht gespeichert!");
+    SetzeStatusText(ErsetzePlatzhalter("{{'[*]' could not be written}}", pfad) + " (" + fehler + "). " +
+                    Lokalisiere("{{The bar was not saved!}}"));
     return 0;
   }
-  std::string meldung = "'" + pfad + "' gespeichert!";
+  std::string meldung = ErsetzePlatzhalter("{{'[*]' saved!}}", pfad);
   if (GrossEndung(pfad) == "TKT" && !AktualisiereAutoLektionen(NurDateiName(pfad))) {
-    meldung +=
-        " Die automatischen Lektionen konnten nicht aktualisiert werden (" + IniClass::LetzterFehler() + ").";
+    meldung += " " + Lokalisiere("{{The automatic exercises could not be updated}}") + " (" +
+               IniClass::LetzterFehler() + ").";
   }
   SetzeStatusText(meldung);
   if (automatisch) AktDatei = TaktePfad + "AUTO.TKT";

@@ -128,7 +128,7 @@ void MdiGadgets::SwitchSomeMenus(const std::vector<int>& aus, const std::vector<
 
 void MdiGadgets::VergissGadgets() {
   Fenster = Leinwand = ToolBar = nullptr;
-  Fortschritt = ProzentLinks = ProzentRechts = PdfFortschritt = PdfTaktName = nullptr;
+  Fortschritt = ProzentLinks = ProzentRechts = TempoAnzeige = PdfFortschritt = PdfTaktName = nullptr;
   TendenzAnzeige = RampeAnzeige = nullptr;
   std::fill(std::begin(Werkzeug), std::end(Werkzeug), nullptr);
   std::fill(std::begin(Menu), std::end(Menu), nullptr);

@@ -158,6 +158,7 @@ class MdiGadgets {
   static inline Gadget* Fortschritt = nullptr;
   static inline Gadget* ProzentLinks = nullptr;
   static inline Gadget* ProzentRechts = nullptr;
+  static inline Gadget* TempoAnzeige = nullptr;  // beats per minute beside the tempo slider
   static inline Gadget* PdfFortschritt = nullptr;
   static inline Gadget* PdfTaktName = nullptr;
   // Play panel: the timing tendency of the last pass, and the tempo ramp's current and

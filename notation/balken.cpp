@@ -7,6 +7,7 @@
 #include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
 #include "notation/bild_element.h"
+#include "notation/geometrie.h"
 #include "notation/pos_typ.h"
 
 namespace {
@@ -44,7 +45,7 @@ void EinzelNote(int t, int s) {
   const bool sechzehntelArt = lang == 9 || lang == 6 || lang == 4;
   if (achtelArt) BildElement::AddElement(x, y, Art::Achtel, t, 0, 0, "", bogen);
   if (sechzehntelArt) BildElement::AddElement(x, y, Art::Sechzehntel, t, 0, 0, "", bogen);
-  if (lang == 18 || lang == 9) BildElement::AddElement(x, y, Art::Punkt, -1, 0, 0, "", 0);
+  if (lang == 18 || lang == 9) BildElement::AddElement(x, PunktY(y), Art::Punkt, -1, 0, 0, "", 0);
 }
 
 struct Linie {
@@ -67,10 +68,13 @@ Linie Neigung(const Gruppe& g) {
   } else if (g.y[0] == yMin && g.y[n] == yMax) {
     if (l.m > 0.4f) l.m = 0.4f;
   } else {
-    // A middle note above the line from first to last: the beam moves up to its stem.
+    // A middle note above the line from first to last: the beam moves up to its stem. The
+    // last note lies on the line; float rounding can put it a hair above, which must not
+    // count as a note above the line and undo the offset.
+    constexpr float kAufDerLinie = 0.001f;
     for (int k = 0; k <= n; ++k) {
       const float d = (g.y[k] - g.y[0]) - (g.x[k] - g.x[0]) * l.m;
-      if (d < 0.0f) l.o = static_cast<float>(GanzZahl(d));
+      if (d < -kAufDerLinie) l.o = static_cast<float>(GanzZahl(d));
     }
   }
   return l;
@@ -121,7 +125,8 @@ void GruppeZeichnen(const Gruppe& g, int s, bool sechzehntel) {
     const PosTyp& p = PosFeld[t];
     const int x = GanzZahl(g.x[k]), y = GanzZahl(g.y[k]);
     BildElement::AddElement(x, y, Art::Kopf, t, 0, 0, "", p.S_Bogen[s]);
-    if (p.S_Lang[s] == 18 || p.S_Lang[s] == 9) BildElement::AddElement(x, y, Art::Punkt, -1, 0, 0, "", 0);
+    if (p.S_Lang[s] == 18 || p.S_Lang[s] == 9)
+      BildElement::AddElement(x, PunktY(y), Art::Punkt, -1, 0, 0, "", 0);
     const float hoehe = (linie0 + (g.x[k] - g.x[0]) * l.m) - g.y[k];
     BildElement::AddElement(GanzZahl(g.x[k] + 1.2f * m), y, Art::Hals, t, 0, hoehe, "", 0);
   }

@@ -2,6 +2,8 @@
 // Start values of the bar geometry (those of scale 10) and SetzeMassstab.
 #include "notation/geometrie.h"
 
+#include <cmath>
+
 #include "bars/modus_flags.h"
 #include "bars/takt_zeit.h"
 
@@ -44,4 +46,15 @@ void SetzeMassstab(int s) {
 void SetzeMassstabFest(int s) {
   Massstab = static_cast<float>(s < 1 ? 1 : s);
   Abgeleitet();
+}
+
+int PunktY(int kopfY) {
+  const float m = Massstab;
+  if (m <= 0.0f) return kopfY;
+  // Lines lie an even number of units below the first line of the upper system; the lower
+  // system is an even number of units further down.
+  const float einheiten = (static_cast<float>(kopfY) - static_cast<float>(RandOben + SystemOben)) / m;
+  const long n = std::lround(einheiten);
+  const bool aufLinie = std::fabs(einheiten - static_cast<float>(n)) < 0.3f && n % 2 == 0;
+  return aufLinie ? static_cast<int>(std::lround(static_cast<float>(kopfY) - m)) : kopfY;
 }

@@ -22,3 +22,7 @@ extern int FensterHoehe;
 void SetzeMassstab(int s);
 // Massstab = s as it is, with the sizes above: for bars laid out for paper, not the window.
 void SetzeMassstabFest(int s);
+
+// The y of the dot of a dotted note whose head is at kopfY: a head in a space keeps its dot
+// there; a head on a staff line (or a ledger line) has it in the space above, as engraved.
+int PunktY(int kopfY);

@@ -9,6 +9,7 @@
 #include "bars/takt_zustand.h"
 #include "base/api_class.h"
 #include "base/datei_auswahl.h"
+#include "base/localization.h"
 #include "base/mdi_gadgets.h"
 #include "base/status_line.h"
 #include "notation/bild_element.h"
@@ -81,12 +82,12 @@ void LadeNaechstesMuster() {
   ++muster;
   if (muster > kLetztesMuster) return;
   if (muster == kLetztesMuster) {
-    AlleGemacht("all pattern loaded! ");
+    AlleGemacht("{{All patterns loaded!}}");
     BenutzerMusterPhase = 1;
   }
   const std::string datei = "Takt0000" + std::to_string(muster) + ".tkt";
   platform::Image bild = MusterBildErstellen(TaktePfad + datei);
-  if (muster % 13 == 0) SetzeStatusText("...Loading pattern " + datei);
+  if (muster % 13 == 0) SetzeStatusText(ErsetzePlatzhalter("{{Loading pattern [*]...}}", datei));
   if (!bild.Empty()) {
     MusterBilder[muster] = bild;
     naechsteZeit = Millisecs() + 1;
@@ -105,13 +106,13 @@ void LadeNaechstesBenutzerMuster() {
   }
   if (benutzerMuster >= kLetztesBenutzerMuster) {
     benutzerMuster = kLetztesBenutzerMuster;
-    AlleGemacht("additional pattern added! ");
+    AlleGemacht("{{Additional patterns added!}}");
     BenutzerMusterPhase = 0;
   }
   const std::string datei =
       std::string("Takt") + Inhaber + std::to_string(benutzerMuster - kBenutzerMusterAnfang) + ".tkt";
   platform::Image bild = MusterBildErstellen(TaktePfad + datei);
-  if (benutzerMuster % 13 == 0) SetzeStatusText("...Loading user pattern " + datei);
+  if (benutzerMuster % 13 == 0) SetzeStatusText(ErsetzePlatzhalter("{{Loading user pattern [*]...}}", datei));
   if (!bild.Empty()) MusterBilder[benutzerMuster] = bild;
   Aufraeumen();
 }

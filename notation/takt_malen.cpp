@@ -72,6 +72,11 @@ void MaleTakt() {
   }
 }
 
+void MaleNotenlinien() {
+  const int laenge = FeldTaktLaenge();
+  if (laenge >= 0 && PosTyp::IstGelegt()) Notenlinien(Leinwand(), laenge);
+}
+
 int TaktBildBreite() { return 2 * RandLinks + BildBreite + GanzZahl(2 * Massstab); }
 
 int TaktBildHoehe() { return 2 * RandOben + BildHoehe + GanzZahl(2 * Massstab); }

@@ -8,6 +8,9 @@
 // Paints the bar on the current canvas (Leinwand()).
 void MaleTakt();
 
+// Only the staff lines of the laid-out bar, on the current canvas (for pictures of a bar).
+void MaleNotenlinien();
+
 // The size of a canvas that holds the painted bar at the current scale with a margin, as
 // the command line and the tests use it.
 int TaktBildBreite();

@@ -4,6 +4,7 @@
 #include "bars/modus_flags.h"
 #include "bars/takt_zeit.h"
 #include "notation/bild_element.h"
+#include "notation/geometrie.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void Note(int x, int y, int lang, int bogen, int pos) {
   for (const NotenBild& n : kNoten) {
     if (n.lang != lang) continue;
     if (n.art != kKeins) BildElement::AddElement(x, y, n.art, pos, 0, 0, "", bogen);
-    if (n.punkt) BildElement::AddElement(x, y, Art::Punkt, pos, 0, 0, "", 0);
+    if (n.punkt) BildElement::AddElement(x, PunktY(y), Art::Punkt, pos, 0, 0, "", 0);
   }
 }
 

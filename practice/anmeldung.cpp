@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice run's part in the modules below it: a bar reloaded in a run starts without
 // hits, a bar laid out in a run gets its expectation windows, and a painted bar its hit
-// markers. Installed in their hooks at program start.
+// markers and, while counting in, the beats still to come. Installed in their hooks at program start.
 #include "bars/takt_puffer_hooks.h"
 #include "notation/notation_hooks.h"
 #include "notation/pos_typ.h"
+#include "practice/einzaehlen.h"
 #include "practice/schuss_typ.h"
 
 namespace {
@@ -12,7 +13,10 @@ namespace {
 const bool kAngemeldet = [] {
   TaktPufferHaken.TrefferLeeren = &SchussTyp::ResetListe;
   NotationHaken.Erwartungen = &PosTyp::ErstelleErwartungsListe;
-  NotationHaken.TrefferMalen = &SchussTyp::DrawAll;
+  NotationHaken.TrefferMalen = [] {
+    SchussTyp::DrawAll();
+    MaleEinzaehlen();
+  };
   return true;
 }();
 

@@ -16,22 +16,43 @@
 #include "practice/timing_tendenz.h"
 #include "practice/vorlage.h"
 
-std::string NotenWort(int g) {
-  if (g > 90) return "Spitzenleistung!";
-  if (g > 78) return "Sehr gut!";
-  if (g > 66) return "Gut!";
-  if (g > 54) return "Ganz ordentlich!";
-  if (g > 42) return "Ausreichend";
-  if (g > 30) return "Genügend";
-  if (g > 18) return "Mangelhaft";
-  return "Ungenügend";
+namespace {
+
+// The token of each grade; the German language file gives the words of the German page.
+const char* NotenToken(int g) {
+  if (g > 90) return "{{Outstanding!}}";
+  if (g > 78) return "{{Very good!}}";
+  if (g > 66) return "{{Good!}}";
+  if (g > 54) return "{{Quite decent!}}";
+  if (g > 42) return "{{Sufficient}}";
+  if (g > 30) return "{{Adequate}}";
+  if (g > 18) return "{{Poor}}";
+  return "{{Insufficient}}";
 }
 
+// The template in the user's language: "Bewertung.vorl" is the German one, the others carry
+// the language's suffix; a language without its own falls back to the German page.
+std::string Vorlage() {
+  const std::string deutsch = DatenPfad + "Bewertung.vorl";
+  if (AktSprache == 1) return deutsch;
+  const std::string eigene = deutsch + SprachEndung(AktSprache);
+  return platform::FileExists(eigene) ? eigene : deutsch;
+}
+
+// A template that declares UTF-8 is read and written as UTF-8; the German one is Latin-1.
+bool IstUtf8(const std::string& vorlage) {
+  const std::string kopf = text::ToLower(vorlage.substr(0, 512));
+  return kopf.find("charset=\"utf-8\"") != std::string::npos ||
+         kopf.find("charset=utf-8") != std::string::npos;
+}
+
+}  // namespace
+
+std::string NotenWort(int g) { return Lokalisiere(NotenToken(g)); }
+
 std::string BewertungsProzent(int g) {
-  // Many well-played bars take the overall figure past 100; it must not lose a digit.
-  if (g >= 100) return std::to_string(g) + "%";
-  const std::string text = "000" + std::to_string(g) + "%";
-  return text.substr(text.size() - 3);
+  // Like the panel: the whole number, no leading zeros, nothing cut past 100.
+  return std::to_string(g) + "%";
 }
 
 std::string TendenzZeile(const TendenzWerte& werte) {
@@ -55,7 +76,7 @@ std::string BewertungsZeile(const std::string& zeile) {
   return ErsetzeVorlagenPlatzhalter(zeile, [](int n) -> std::string {
     switch (n) {
       case 1:
-        return LektionsName;
+        return LektionsTitel();
       case 2:
         return std::to_string(TaktAnzahl);
       case 3:
@@ -73,15 +94,17 @@ std::string BewertungsZeile(const std::string& zeile) {
 }
 
 int BewertungErstellen() {
-  const std::string vorlage = DatenPfad + "Bewertung.vorl";
+  const std::string vorlage = Vorlage();
   const std::string ziel = ApiClass::AppPfad() + "Bewertung.html";
   const std::optional<std::string> bytes = platform::ReadFile(vorlage);
   if (!bytes) {
     SetzeStatusText(ErsetzePlatzhalter("{{The rating could not be written: [*]}}", vorlage));
     return 0;
   }
-  // 8-bit text in and out; a line ends at LF and every CR is dropped.
-  const std::string text = text::Latin1ToUtf8(*bytes);
+  // 8-bit text in and out unless the template is UTF-8; a line ends at LF and every CR is
+  // dropped.
+  const bool utf8 = IstUtf8(*bytes);
+  const std::string text = utf8 ? *bytes : text::Latin1ToUtf8(*bytes);
   std::string seite;
   size_t anfang = 0;
   while (anfang < text.size()) {
@@ -91,9 +114,13 @@ int BewertungErstellen() {
     for (size_t i = anfang; i < ende; ++i) {
       if (text[i] != '\r') zeile += text[i];
     }
-    std::string latin1;
-    text::Utf8ToLatin1(BewertungsZeile(zeile), latin1);  // '?' for what Latin-1 lacks
-    seite += latin1 + "\r\n";
+    std::string ausgabe = BewertungsZeile(zeile);
+    if (!utf8) {
+      std::string latin1;
+      text::Utf8ToLatin1(ausgabe, latin1);  // '?' for what Latin-1 lacks
+      ausgabe = latin1;
+    }
+    seite += ausgabe + "\r\n";
     anfang = ende + 1;
   }
   std::string fehler;

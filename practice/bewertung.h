@@ -6,11 +6,11 @@
 
 #include <string>
 
-// The grade word of an overall percentage (German, as the template is).
+// The grade word of an overall percentage, in the user's language.
 std::string NotenWort(int gesamtProzent);
 
-// The overall percentage as the report shows it: two digits and "%" below 100 ("05%"),
-// the whole number from 100 on ("103%").
+// The overall percentage as the report and the panel show it: the whole number and "%"
+// ("5%", "103%").
 std::string BewertungsProzent(int gesamtProzent);
 
 struct TendenzWerte;
@@ -26,10 +26,12 @@ int TendenzToleranz();
 std::string JustierHinweis(const TendenzWerte& werte);
 
 // One template line with its placeholder filled: {001} lesson, {002} bars, {003}
-// percentage, {004} grade word, {005} timing tendency, {006} advice on the adjustment; any other number gives
-// "!PARSER-ERROR!".
+// percentage, {004} grade word, {005} timing tendency, {006} advice on the adjustment; any
+// other number gives "!PARSER-ERROR!". The lesson is named by its title in the user's
+// language, else by its file name.
 std::string BewertungsZeile(const std::string& zeile);
 
-// Writes the report (Latin-1, CR LF) from the run totals. 1 when written; 0 when the
+// Writes the report (CR LF; Latin-1 from the German template, UTF-8 from the English and
+// Czech ones, which declare it) from the run totals. 1 when written; 0 when the
 // template cannot be read or the file cannot be written, with the reason in the status line.
 int BewertungErstellen();

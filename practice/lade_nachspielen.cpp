@@ -6,12 +6,15 @@
 #include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
+#include "bars/takt_zeit.h"
+#include "bars/takt_zustand.h"
 #include "base/datei_auswahl.h"
 #include "base/localization.h"
 #include "base/mdi_gadgets.h"
 #include "base/status_line.h"
 #include "notation/geometrie.h"
 #include "platform/clock.h"
+#include "practice/einzaehlen.h"
 #include "practice/info_fenster.h"
 #include "practice/lauf_flags.h"
 #include "practice/modus_wechsel.h"
@@ -20,7 +23,7 @@
 
 namespace {
 
-constexpr int kQuiz = 5;
+constexpr int kUebung = 4, kQuiz = 5;
 
 }  // namespace
 
@@ -31,6 +34,7 @@ void LadeNachspielen(const std::string& datei) {
   }
   SetzeMassstab(10);
   LeseMetronomEinstellungen();
+  EinzaehlenVormerken();
   const std::string endung = GrossEndung(datei);
   if (endung == "LSN" || endung == "LSNA") {
     SaveTyp::LoadLektionFromKlartext(datei);
@@ -47,5 +51,22 @@ void LadeNachspielen(const std::string& datei) {
     return;
   }
   StepAnzahl = 0;
+  AutoStartZeit = Millisecs() + 300;
+}
+
+void LaufFortsetzen() {
+  if (AktModus == kQuiz) {
+    QuizRunde();
+    return;
+  }
+  if (AktModus != kUebung || TaktAnzeigen != 1 || UebungLaeuft == 1 || ZeilenAnzahl <= 0) return;
+  // Laying the bar out again reads the tempo of its file; the lesson step chose its own.
+  const float tempo = AktTempo;
+  UebungLaeuft = 1;
+  ErwartungenAn = 1;
+  SaveTyp::NimmTakt();
+  AktTempo = tempo;
+  BerechneTaktZeiten();
+  EinzaehlenVormerken();
   AutoStartZeit = Millisecs() + 300;
 }

@@ -6,3 +6,8 @@
 #include <string>
 
 void LadeNachspielen(const std::string& datei);
+
+// Picks up a run that a menu command silenced (the lesson browser was opened and closed
+// without choosing): a practice or adjustment run lays its bar out again at the tempo it
+// had and starts it afresh 300 ms later; a quiz starts a new round. Elsewhere it does nothing.
+void LaufFortsetzen();

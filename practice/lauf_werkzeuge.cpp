@@ -7,6 +7,7 @@
 #include "base/mdi_gadgets.h"
 #include "practice/modus_wechsel.h"
 #include "practice/schuss_typ.h"
+#include "practice/tempo_regler.h"
 #include "sound/metronom_einstellungen.h"
 #include "sound/nachspielen.h"
 #include "sound/sound_typ.h"
@@ -43,6 +44,7 @@ int LaufWerkzeug(int item) {
       SchussTyp::ResetListe();
       SaveTyp::VerwendeIrgendeinenTakt();
       StartNachspielen(-1, -1, -1);
+      NaechsterTaktMelden();
       return 1;
     case MdiGadgets::TOOL_HOER:  // from the next pass on
       MelodieAn = MelodieAn == 1 ? 0 : 1;

@@ -9,6 +9,8 @@
 #include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
+#include "bars/takt_zeit.h"
+#include "bars/takt_zustand.h"
 #include "base/datei_auswahl.h"
 #include "base/localization.h"
 #include "base/mdi_gadgets.h"
@@ -54,10 +56,25 @@ platform::Image BarFoto() {
   SetzeLeinwand(&bild);
   bild.SetBlend(platform::Blend::kAlpha);
   bild.SetColor(255, 255, 255);
+  MaleNotenlinien();
   BildElement::DrawAll();
   platform::Image foto = TaktFoto(9999);
   SetzeLeinwand(vorher);
   return foto;
+}
+
+// Takes a bar of the lesson, laid out at the scale that fills a field with it.
+bool NimmQuizTakt() {
+  SetzeMassstab(QuizMassstab(1));
+  if (!SaveTyp::VerwendeIrgendeinenTakt()) return false;
+  if (ZweiSysteme != 1) return true;
+  // Two systems need the height of both: laid out again smaller, at the tempo chosen.
+  const float tempo = AktTempo;
+  SetzeMassstab(QuizMassstab(2));
+  SaveTyp::NimmTakt();
+  AktTempo = tempo;
+  BerechneTaktZeiten();
+  return true;
 }
 
 void ZeigeFortschritt(bool an) {
@@ -86,6 +103,9 @@ int QuizStarten() {
     SetzeStatusText(Lokalisiere("{{Hear rhythms}}: {{The quiz needs a lesson with at least four bars}}"));
     return 0;
   }
+  // The boxes start from this quiz's totals, not from what a run before left in them.
+  if (MdiGadgets::ProzentLinks) MdiGadgets::ProzentLinks->SetText(ProzentAnzeige(0));
+  if (MdiGadgets::ProzentRechts) MdiGadgets::ProzentRechts->SetText(ProzentAnzeige(GesamtProzent));
   ZeigeLektionenInfo(NurDateiName(AktDatei));
   QuizRunde();
   StartNachspielen(1, 1, 0);
@@ -96,16 +116,15 @@ void QuizRunde() {
   int felder[4];
   Reihenfolge(felder);
   const int gemerkt = static_cast<int>(Massstab);
-  SetzeMassstab(4);
   ErwartungenAn = 0;  // the bars of the quiz are not practised
   for (int k = 0; k < 4; ++k) {
     const int f = felder[k];
     QuizFarben[f] = kOffen;
-    QuizBilder[f] = SaveTyp::VerwendeIrgendeinenTakt() ? BarFoto() : platform::Image{};
+    QuizBilder[f] = NimmQuizTakt() ? BarFoto() : platform::Image{};
   }
   Leinwand().Clear(232, 232, 232);
   RichtigesFeld = felder[3];  // the bar taken last stays loaded and is played
-  // The other sizes stay at scale 4, the scale the pictures were made at.
+  // The other sizes stay at the scale the pictures were made at.
   Massstab = static_cast<float>(gemerkt);
   AktModus = kQuiz;
   StartNachspielen(1, 1, 0);

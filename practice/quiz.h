@@ -34,6 +34,8 @@ struct QuizFeld {
 QuizFeld QuizFeldLage(int i);
 // The field at (x, y); 4 for none (the gaps and the margin count as none).
 int QuizFeldBei(int x, int y);
+// The drawing scale at which a bar of one or two systems fills a field.
+int QuizMassstab(int systeme);
 // The client size the layout goes by.
 int QuizClientBreite();
 int QuizClientHoehe();

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz screen: the layout of the four fields for both window sizes, and drawing them.
+#include <algorithm>
+
 #include "base/gadget_fabrik.h"
 #include "base/mdi_gadgets.h"
 #include "notation/geometrie.h"
@@ -12,32 +14,46 @@ int QuizClientBreite() {
   return f && MdiGadgets::Fenster ? f->InnenBreite(MdiGadgets::Fenster) : MdiGadgets::FensterBreite;
 }
 
-int QuizClientHoehe() { return FensterHoehe > 0 ? FensterHoehe : MdiGadgets::FensterHoehe; }
+int QuizClientHoehe() {
+  GadgetFabrik* f = MdiGadgets::Fabrik();
+  if (f && MdiGadgets::Fenster) return f->InnenHoehe(MdiGadgets::Fenster);
+  return FensterHoehe > 0 ? FensterHoehe : MdiGadgets::FensterHoehe;
+}
 
 namespace {
 
-bool Breit() { return QuizClientBreite() > 1149; }
-bool Hoch() { return QuizClientHoehe() >= 550; }
-int Rand() { return Breit() ? 50 : 4; }
-int Abstand() { return Breit() ? 550 : 505; }  // from one column to the next
+constexpr int kLuecke = 10;  // around and between the fields
+
+// The canvas as the window shows it: the client area less its side margins and the panel.
+int FlaecheBreite() { return std::max(QuizClientBreite() - 40, 3 * kLuecke + 100); }
+int FlaecheHoehe() { return std::max(QuizClientHoehe() - PanelHoehe, 3 * kLuecke + 100); }
 
 }  // namespace
 
+// Two columns and two rows share the canvas, so every field shows whole whatever the
+// window's size.
 QuizFeld QuizFeldLage(int i) {
   QuizFeld f;
-  f.x = Rand() + Abstand() * (i % 2);
-  f.y = (i / 2) * (Hoch() ? 250 : 200) + (Hoch() ? 40 : 5);
-  f.w = Breit() ? 525 : 503;
-  f.h = 200;
+  f.w = (FlaecheBreite() - 3 * kLuecke) / 2;
+  f.h = (FlaecheHoehe() - 3 * kLuecke) / 2;
+  f.x = kLuecke + (i % 2) * (f.w + kLuecke);
+  f.y = kLuecke + (i / 2) * (f.h + kLuecke);
   return f;
 }
 
 int QuizFeldBei(int x, int y) {
   for (int i = 0; i < 4; ++i) {
     const QuizFeld f = QuizFeldLage(i);
-    if (f.x < x && x < f.x + Abstand() - Rand() / 2 && f.y < y && y < f.y + f.h) return i;
+    if (f.x < x && x < f.x + f.w && f.y < y && y < f.y + f.h) return i;
   }
   return 4;
+}
+
+int QuizMassstab(int systeme) {
+  // A bar picture is about 110 units wide and 18 high per system plus 20 between two.
+  const QuizFeld f = QuizFeldLage(0);
+  const int s = std::min((f.w - 20) / 112, (f.h - 16) / (systeme == 2 ? 40 : 20));
+  return std::clamp(s, 2, 10);
 }
 
 void MaleRahmen(int x, int y, int w, int h, int c) {
@@ -83,6 +99,6 @@ void MaleQuiz() {
     l.SetBlend(platform::Blend::kAlpha);
     l.SetAlpha(1);
     l.SetColor(255, 255, 255);
-    l.DrawImage(bild, f.x + (500 - bild.Width()) / 2 + 10, f.y + (200 - bild.Height()) / 2);
+    l.DrawImage(bild, f.x + (f.w - bild.Width()) / 2, f.y + (f.h - bild.Height()) / 2);
   }
 }

@@ -43,6 +43,8 @@ void SchussTyp::AddSchuss(int Zeit, int system) {
     NeueRunde();
     Prozent = static_cast<float>(GanzZahl((4.0f * Prozent + RundenErgebnis) / 5.0f));
     if (MdiGadgets::ProzentLinks) MdiGadgets::ProzentLinks->SetText(ProzentAnzeige(GanzZahl(Prozent)));
+    if (MdiGadgets::ProzentRechts)
+      MdiGadgets::ProzentRechts->SetText(ProzentAnzeige(GesamtProzentBisJetzt()));
   }
   const int s = SystemVon(system);
   SchussTyp schuss;

@@ -36,9 +36,13 @@ void Zeige(Gadget* label, int wert) {
 
 }  // namespace
 
-std::string ProzentAnzeige(int wert) {
-  const std::string text = "000" + std::to_string(wert) + "%";
-  return text.substr(text.size() - 4);
+std::string ProzentAnzeige(int wert) { return std::to_string(wert) + "%"; }
+
+int GesamtProzentBisJetzt() {
+  // What ResetListe books when the run ends now: the bar's percentage and one bar more.
+  const int summe = static_cast<int>(static_cast<float>(ProzentSumme) + Prozent);
+  const int anzahl = TaktAnzahl + 1;
+  return (summe + 20 * anzahl) / (anzahl + 5);
 }
 
 void SchussTyp::ResetListe() {
@@ -65,7 +69,8 @@ void SchussTyp::ResetListe() {
   Zeige(MdiGadgets::ProzentLinks, 0);
   if (quiz) return;
   GesamtProzent = (ProzentSumme + 20 * TaktAnzahl) / (TaktAnzahl + 5);
-  Zeige(MdiGadgets::ProzentRechts, GesamtProzent);
+  // The overall box shows what the rating page would say if the run ended now.
+  Zeige(MdiGadgets::ProzentRechts, GesamtProzentBisJetzt());
 }
 
 void SchussResetForTest() {

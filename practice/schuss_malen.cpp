@@ -10,6 +10,7 @@
 #include "notation/pos_typ.h"
 #include "practice/schuss_typ.h"
 #include "practice/tempo_rampe.h"
+#include "practice/tempo_regler.h"
 #include "sound/nachspielen.h"
 #include "sound/sound_typ.h"
 
@@ -82,6 +83,7 @@ void NaechsterTaktDerLektion() {
   // further tap would count as wrong.
   if (ErwartungsListe.empty()) SaveTyp::NimmTakt();
   StartNachspielen(-1, -1, -1);
+  NaechsterTaktMelden();
 }
 
 }  // namespace

@@ -75,8 +75,12 @@ extern int ProzentSumme;
 extern int TaktAnzahl;
 extern int GesamtProzent;
 
-// A percentage as the labels show it: the last four characters of "000" + value + "%".
+// A percentage as the labels show it: the whole number and "%", no leading zeros.
 std::string ProzentAnzeige(int wert);
+
+// The overall percentage the rating page would show if the run ended now (the current
+// bar's percentage booked as ResetListe books it); the panel's overall box shows it.
+int GesamtProzentBisJetzt();
 
 // Empties the hit state and the run totals, as a fresh program has them.
 void SchussResetForTest();

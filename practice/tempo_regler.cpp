@@ -2,13 +2,16 @@
 // The delayed slider change and the tempo and correction change of a run.
 #include "practice/tempo_regler.h"
 
+#include <cmath>
 #include <string>
 
 #include "bars/modus_flags.h"
 #include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
 #include "base/ini_class.h"
+#include "base/localization.h"
 #include "base/mdi_gadgets.h"
+#include "base/status_line.h"
 #include "platform/clock.h"
 #include "practice/lauf_flags.h"
 #include "sound/metronom_einstellungen.h"
@@ -21,6 +24,7 @@ std::function<void(int nummer, int position)> WeitereReglerHook;
 namespace {
 
 constexpr int kKorrekturMax = 250;  // the correction slider runs opposite to the correction
+constexpr int kUebung = 4;
 
 void ZeigeTempoRegler(int position, const std::string& anzeige) {
   if (Gadget* s = MdiGadgets::Slider[MdiGadgets::SLID_TEMPO]) s->SetValue(position);
@@ -43,6 +47,33 @@ void KorrekturAnwenden(int position) {
 
 }  // namespace
 
+int SchlaegeProMinute(int faktor) {
+  const float multiplikator = 1.0f - static_cast<float>(faktor) / 100.0f;
+  if (multiplikator <= 0.0f || MetrumNenner <= 0) return 0;
+  // One click per beat of the metre: 60000 / MsProSchlag.
+  return static_cast<int>(AktTempo * static_cast<float>(MetrumNenner) / (4.0f * multiplikator) + 0.5f);
+}
+
+namespace {
+
+std::string BpmText(int bpm) { return std::to_string(bpm) + " " + Lokalisiere("{{bpm}}"); }
+
+int AktuellerFaktor() { return static_cast<int>(std::lround((1.0f - TempoMultiplikator) * 100.0f)); }
+
+}  // namespace
+
+void ZeigeTempo() {
+  if (Gadget* t = MdiGadgets::TempoAnzeige) {
+    t->SetText(BpmText(SchlaegeProMinute(AktuellerFaktor())));
+    t->SetVisible(AktModus == kUebung && Justiermodus == 0);
+  }
+}
+
+void NaechsterTaktMelden() {
+  ZeigeTempo();
+  SetzeStatusText(Lokalisiere("{{Next bar}}") + " \u2014 " + BpmText(SchlaegeProMinute(AktuellerFaktor())));
+}
+
 void ReglerVormerken(int nummer, int position) {
   SliderZeit = Millisecs() + 200;
   SliderNeuWert = position;
@@ -55,6 +86,8 @@ void TempoReglerBewegt(int position) {
     ZeigeTempoRegler(position, std::to_string(kKorrekturMax - position));
   } else {
     ZeigeTempoRegler(position, std::to_string(position) + "%");
+    // The beats per minute the bar will have once the change applies.
+    if (Gadget* t = MdiGadgets::TempoAnzeige) t->SetText(BpmText(SchlaegeProMinute(position)));
   }
 }
 

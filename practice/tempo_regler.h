@@ -28,3 +28,12 @@ extern std::function<void(int nummer, int position)> WeitereReglerHook;
 
 // Forgets a pending change (the run ended).
 void ReglerVergessen();
+
+// The metronome's beats per minute at the bar's tempo and a tempo slider at `faktor` percent.
+int SchlaegeProMinute(int faktor);
+
+// Shows the beats per minute of the bar as it plays now beside the tempo slider.
+void ZeigeTempo();
+
+// Announces the move to another bar in the status line, with its tempo.
+void NaechsterTaktMelden();

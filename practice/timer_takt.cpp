@@ -8,6 +8,7 @@
 #include "base/ini_class.h"
 #include "platform/clock.h"
 #include "practice/lauf_bilanz.h"
+#include "practice/einzaehlen.h"
 #include "practice/lauf_flags.h"
 #include "practice/quiz.h"
 #include "practice/schuss_typ.h"
@@ -45,7 +46,8 @@ void MidiAbfragen(int64_t jetzt) {
 void GehalteneNoten(int64_t jetzt) {
   if (!(jetzt > NaechsteHalteZeit)) return;
   if (!GehalteneTaste[0] && !GehalteneTaste[1] && !GehalteneTaste[2]) return;
-  if (TaktMs > 0) {
+  // Nothing is held into the count-in, whose taps are not taken.
+  if (TaktMs > 0 && jetzt >= StartZeit) {
     const float m = static_cast<float>((jetzt - StartZeit) % TaktMs);
     for (int k = 0; k < 3; ++k) {
       if (GehalteneTaste[k] == 1) SchussTyp::ChangeSchuss(m, k);
@@ -59,6 +61,8 @@ void AutoStart(int64_t jetzt) {
   RampeAnwenden();
   StartNachspielen(-1, -1, -1);
   LaufSpielt();
+  EinzaehlenStarten();
+  ZeigeTempo();
   // MIDI is polled only from a run's start, and only when it is the tap input.
   MidiEmpfang = IniClass::Value("", "MIDI", "SignalIn") == 1 ? 1 : 0;
   // The first poll opens the input port, which needs a MIDI client; with the sound on the

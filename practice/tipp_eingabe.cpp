@@ -6,6 +6,7 @@
 #include "bars/modus_flags.h"
 #include "bars/takt_zustand.h"
 #include "platform/clock.h"
+#include "practice/einzaehlen.h"
 #include "practice/schuss_typ.h"
 #include "sound/audio_input.h"
 #include "sound/metronom_einstellungen.h"
@@ -32,6 +33,7 @@ int ZeitImTakt(int64_t zeit) {
 }
 
 void Treffer(int system, int64_t zeit) {
+  if (ImEinzaehlen(zeit)) return;  // the count-in is not rated
   GehalteneTaste[system] = 1;
   const int t = ZeitImTakt(zeit);
   if (t < 0) return;

@@ -14,16 +14,6 @@ constexpr const char* kSektion = "General";
 
 }  // namespace
 
-std::string LeseLokal(const std::string& datei, const std::string& sektion, const std::string& key) {
-  std::string name;
-  if (AktSprache == 1) name = key + "_DE";
-  if (AktSprache == 2) name = key + "_CZ";
-  // English has no own lookup: it reads the _EN key, which every language falls back to.
-  std::string wert = name.empty() ? std::string() : IniClass::Lesen(datei, sektion, name);
-  if (wert.empty()) wert = IniClass::Lesen(datei, sektion, key + "_EN");
-  return wert;
-}
-
 std::string LektionsZeileFuellen(const std::string& zeile, const std::string& name) {
   return ErsetzeVorlagenPlatzhalter(zeile, [&name](int n) -> std::string {
     const std::string datei = BenutzerPfad + name;

@@ -5,9 +5,7 @@
 
 #include <string>
 
-// The key's value in the user's language (key + "_DE" or "_CZ"), else its English one
-// (key + "_EN"). The key without a suffix is never read.
-std::string LeseLokal(const std::string& datei, const std::string& sektion, const std::string& key);
+#include "bars/lektion.h"  // LeseLokal
 
 // One localized template line with its placeholder filled from the lesson `name` (a file
 // in BenutzerPfad): {001} the lesson's name, {002} its description.

@@ -12,6 +12,7 @@
 #include "base/ini_class.h"
 #include "base/kopiere.h"
 #include "practice/info_fenster.h"
+#include "practice/lade_nachspielen.h"
 #include "shell/lektion_html.h"
 #include "shell/mdi.h"
 
@@ -121,6 +122,9 @@ int LektionenBrowser::Event(const GadgetEreignis& ereignis) {
 int LektionenBrowser::Geschlossen() {
   MainWindowEnabled(true);
   if (Fenster) Fenster->SetVisible(false);
+  // Opening the browser from the menu silenced a run; closed without a choice, the run
+  // goes on.
+  LaufFortsetzen();
   return 0;
 }
 

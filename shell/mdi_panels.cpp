@@ -113,12 +113,17 @@ void Mdi::BaueSpielPanel(GadgetFabrik& f) {
   // Caption, range and unit change with the mode.
   CreateMySlider(SLID_TEMPO, "{{Speed}}", 10, 10, pan, 0, 250, 0, 2);
   Fortschritt = f.Fortschritt(pan, {200, 10, 200, 30});
+  // Where the quiz's progress bar sits; a run shows the beats per minute there instead.
+  TempoAnzeige = f.Label(pan, "", {205, 20, 90, 20}, Ausrichtung::kLinks, Rahmen::kKeiner);
   ProzentLinks = f.Label(pan, "00000", {450, 10, 100, 30}, Ausrichtung::kMitte, Rahmen::kEingesunken);
   ProzentRechts = f.Label(pan, "00000", {650, 10, 100, 30}, Ausrichtung::kMitte, Rahmen::kEingesunken);
   f.SetzeSchrift(ProzentLinks, {1, 16, false});
   f.SetzeSchrift(ProzentRechts, {1, 16, false});
   RampeAnzeige = f.Label(pan, "", {200, 42, 200, 16}, Ausrichtung::kMitte, Rahmen::kKeiner);
   TendenzAnzeige = f.Label(pan, "", {760, 10, 230, 30}, Ausrichtung::kMitte, Rahmen::kKeiner);
+  // What the two boxes hold, under each.
+  f.Label(pan, "{{This bar}}", {450, 41, 100, 16}, Ausrichtung::kMitte, Rahmen::kKeiner);
+  f.Label(pan, "{{Overall}}", {650, 41, 100, 16}, Ausrichtung::kMitte, Rahmen::kKeiner);
 }
 
 void Mdi::BaueEditPanel(GadgetFabrik& f) {

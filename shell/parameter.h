@@ -59,6 +59,7 @@ class Parameter {
   static constexpr int BUT_OUT_MIDI = 21;
   static constexpr int BUT_OUT_AUDIO = 22;
   static constexpr int BUT_SPRACHE = 23;
+  static constexpr int BUT_EINZAEHLEN = 24;
 
   static constexpr int COMB_MIDI_OUT = 0;
   static constexpr int COMB_AUDIO_OUT = 1;

@@ -234,6 +234,9 @@ int Parameter::Event(const GadgetEreignis& ereignis) {
     case BUT_LAENGE:
       Midi("NotenLang", An(q));
       break;
+    case BUT_EINZAEHLEN:
+      SchreibeEinstellung("Allgemein", "Einzaehlen", An(q));
+      break;
     case BUT_TONAN:
       Midi("TastaturTonAn", An(q));
       break;

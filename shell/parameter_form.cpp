@@ -90,9 +90,10 @@ void Parameter::BaueAllgemein(GadgetFabrik& f) {
   Gadget* seite = Panel[PAN_ALLG];
   Button[BUT_SPRACHE] = f.Knopf(seite, KnopfArt::kDruck, "{{Lanuage/Sprache}}", {310, 10, 180, 24});
 
-  Gadget* allgemein = Panel[PAN_ALLG2] = f.Gruppe(seite, "{{General}}", {10, 30, 250, 120});
+  Gadget* allgemein = Panel[PAN_ALLG2] = f.Gruppe(seite, "{{General}}", {10, 30, 250, 135});
   Button[BUT_LAENGE] = f.Knopf(allgemein, KnopfArt::kHaken, "{{Show length of notes}}", {10, 10, 180, 24});
   CreateMySlider(SLID_BEWERT, "{{Players' valuation}}", 10, 50, allgemein, -50, 50, 0, 1);
+  Button[BUT_EINZAEHLEN] = f.Knopf(allgemein, KnopfArt::kHaken, "{{Count-in}}", {10, 105, 180, 24});
 
   Gadget* zaehlen = Panel[PAN_ZAHL] = f.Gruppe(seite, "{{Way to count}}", {10, 170, 250, 130});
   Button[BUT_KLASS] = f.Knopf(zaehlen, KnopfArt::kOption, "{{traditional}}", {10, 20, 100, 20});
@@ -110,7 +111,7 @@ void Parameter::BaueMidiOut(GadgetFabrik& f) {
   Button[BUT_TONAN] = f.Knopf(ton, KnopfArt::kHaken, "{{Key sound on}}", {10, 40, 150, 24});
   Button[BUT_MITSCHL] = f.Knopf(ton, KnopfArt::kHaken, "{{with drums}}", {10, 70, 150, 24});
   Button[BUT_TESTTON] = f.Knopf(ton, KnopfArt::kDruck, "{{Test}}", {460, 70, 80, 30});
-  f.Label(ton, "Transpose: ", {80, 0, 100, 20}, Ausrichtung::kRechts, Rahmen::kKeiner);
+  f.Label(ton, "{{Transpose}}: ", {80, 0, 100, 20}, Ausrichtung::kRechts, Rahmen::kKeiner);
   struct Taste {
     const char* name;
     int x, y;

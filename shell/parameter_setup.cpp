@@ -7,6 +7,7 @@
 #include "base/ini_class.h"
 #include "platform/audio_capture.h"
 #include "platform/audio_out.h"
+#include "practice/einzaehlen.h"
 #include "shell/parameter.h"
 #include "shell/parameter_intern.h"
 #include "shell/slider_helfer.h"
@@ -58,6 +59,7 @@ std::vector<std::string> AudioTreiber() {
 
 int Parameter::Form_Setup() {
   Druecke(BUT_LAENGE, Wert("NotenLang") == 1);
+  Druecke(BUT_EINZAEHLEN, EinzaehlenEingeschaltet());
   const bool modern = Wert("ZaehlArt") == 1;
   Druecke(BUT_MODERN, modern);
   Druecke(BUT_KLASS, !modern);

@@ -15,6 +15,7 @@
 #include "base/ini_class.h"
 #include "base/text_encoding.h"
 #include "notation/geometrie.h"
+#include "practice/einzaehlen.h"
 #include "practice/lade_nachspielen.h"
 #include "practice/lauf_bilanz.h"
 #include "practice/lauf_flags.h"
@@ -124,6 +125,7 @@ int Uebung(int modus, int frage) {
   const int faktor = IniClass::Value("", "MIDI", "TempoFaktor");
   TempoRegler("{{Speed}}", -50, 50, faktor, std::to_string(faktor) + "%");
   TempoMultiplikator = 1.0f - static_cast<float>(faktor) / 100.0f;
+  ZeigeTempo();
   ZeigePanel(M::PAN_SPIEL, true);
   return 0;
 }
@@ -158,6 +160,7 @@ void EndeDesLaufs() {
   StopNachspielen();
   // Nothing of the run may start again by itself after it ended.
   AutoStartZeit = 0;
+  EinzaehlenVergessen();
   ReglerVergessen();
   M::DisableAllTools();
   Werkzeuge({M::TOOL_PARA, M::TOOL_NACH, M::TOOL_VIER, M::TOOL_DRUMS, M::TOOL_DRUCK});

@@ -98,7 +98,9 @@ void TMyApp::OnEvent(const GadgetEreignis* event) {
       bool drumsSpielten = false;
       if (AktModus == kDrumEditor) {
         drumsSpielten = DrumEditor::Anhalten();
-      } else {
+      } else if (e.Daten != Mdi::MENU_CLOSE) {
+        // Closing stops the run itself; stopping it here first would book the bar twice
+        // and the rating page would disagree with the overall figure the panel showed.
         StopNachspielen();
       }
       Mdi::MenuAction(e.Daten);

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "base/ini_class.h"
+#include "base/localization.h"
 #include "base/status_line.h"
 #include "platform/audio_capture.h"
 #include "platform/clock.h"
@@ -42,13 +43,13 @@ void Tipp(int down, int64_t zeit) {
 const char* FehlerText(AufnahmeFehler fehler) {
   switch (fehler) {
     case AufnahmeFehler::KeineBibliothek:
-      return "Bitte OpenAL installieren!";
+      return "{{Please install OpenAL!}}";
     case AufnahmeFehler::KeinAbspielGeraet:
-      return "Kein Zugriff auf Open-AL-Device möglich!";
+      return "{{No access to the OpenAL device!}}";
     case AufnahmeFehler::KeinRecording:
-      return "Kein Recording möglich!";
+      return "{{Recording is not possible!}}";
     case AufnahmeFehler::KeinAufnahmeGeraet:
-      return "Kein Zugriff auf Open-AL-CAPTURE-Device möglich!";
+      return "{{No access to the OpenAL capture device!}}";
     case AufnahmeFehler::Keiner:
       break;
   }
@@ -62,7 +63,8 @@ int AudioEingangOeffnen() {
   aufnahme.WaehleGeraet(IniClass::Lesen("", "MIDI", "AudioInDevice"));
   const AufnahmeFehler fehler = aufnahme.Oeffnen(kRate, kGeraetePuffer);
   if (fehler == AufnahmeFehler::Keiner) return 1;
-  Melde(FehlerText(fehler));
+  // Localized here: the window also shows it in a message box of its own.
+  Melde(Lokalisiere(FehlerText(fehler)));
   return 0;
 }
 

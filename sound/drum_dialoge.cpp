@@ -2,6 +2,7 @@
 // The drum editor's load and save commands: a file dialog, then the pattern read or
 // written, with what happened in the status line.
 #include "base/datei_auswahl.h"
+#include "base/localization.h"
 #include "base/status_line.h"
 #include "platform/files.h"
 #include "sound/drums.h"
@@ -13,31 +14,31 @@ constexpr int kDrumDateien = 4;  // the dialog's kind bit for drum patterns
 }  // namespace
 
 int DrumPatternSpeichern() {
-  SetzeStatusText("Aktion jetzt Drum-Pattern speichern.");
+  SetzeStatusText("{{Saving the drum pattern.}}");
   const std::string name = DateiAuswahl(AktDatei, kDrumDateien, 1);
-  SetzeStatusText("Drum-Pattern wurde nicht gespeichert!");
+  SetzeStatusText("{{The drum pattern was not saved!}}");
   if (name.empty()) return 0;
   std::string fehler;
   // Written beside the target and renamed over it: a refused write leaves the old file.
   if (!platform::WriteFileAtomic(name, DrumPatternText(), &fehler)) {
-    SetzeStatusText("Drum-Pattern wurde nicht gespeichert! '" + name + "': " + fehler);
+    SetzeStatusText(Lokalisiere("{{The drum pattern was not saved!}}") + " '" + name + "': " + fehler);
     return 0;
   }
   AktDatei = name;
-  SetzeStatusText("'" + name + "' gespeichert!");
+  SetzeStatusText(ErsetzePlatzhalter("{{'[*]' saved!}}", name));
   return 1;
 }
 
 int DrumPatternOeffnen() {
-  SetzeStatusText("Aktion jetzt Drum-Pattern laden.");
+  SetzeStatusText("{{Loading a drum pattern.}}");
   const std::string name = DateiAuswahl(AktDatei, kDrumDateien, 0);
-  SetzeStatusText("Drum-Pattern wurde nicht geladen!");
+  SetzeStatusText("{{The drum pattern was not loaded!}}");
   if (name.empty()) return 0;
   // A name that names no file keeps the "not loaded" text instead of claiming a load.
   if (!platform::FileExists(name)) return 0;
   AktDatei = name;
-  SetzeStatusText("'" + name + "' geladen!");
+  SetzeStatusText(ErsetzePlatzhalter("{{'[*]' loaded!}}", name));
   LadeDrumPattern(name, 1);
-  SetzeStatusText("Drum-Pattern " + name + " geladen!");
+  SetzeStatusText(ErsetzePlatzhalter("{{Drum pattern [*] loaded!}}", name));
   return 1;
 }

@@ -22,6 +22,8 @@ unsigned resets = 0;
 
 void CursorBewegen(int64_t now) {
   if (UebungLaeuft != 1 || TaktMs <= 0 || MetrumNenner <= 0 || MsProTick <= 0.0f) return;
+  // Before the time base (a count-in) the cursor waits at the bar's start.
+  if (now < StartZeit) return;
   const int t = static_cast<int>((now - StartZeit) % TaktMs) - msec;
   int tick = GanzZahl((static_cast<float>(t) + MsProTick / 2.0f) / MsProTick);
   // The cursor moves beat by beat, not tick by tick.

@@ -42,6 +42,7 @@ class BarTest : public TempHome {
     for (int& k : Suchkriterien) k = 0;
     LektionsListe.clear();
     LektionsName.clear();
+    LektionsPfad.clear();
     Ablauf = StepAnzahl = AktStep = 0;
     for (int& s : LetzteSteps) s = 0;
     SetzeStatusText("");

@@ -144,7 +144,7 @@ TEST_F(FilesTest, SavingWritesTheLinesAndAnyCaseOfTkt) {
   EXPECT_TRUE(dialog.fragen[0].speichern);
   EXPECT_EQ(dialog.fragen[0].pfad, Pfad("alt.tkt"));
   EXPECT_EQ(ReadText(Pfad("Mein Takt.TKT")), Datei(kVierViertel));
-  EXPECT_EQ(StatusText(), "'" + Pfad("Mein Takt.TKT") + "' gespeichert!");
+  EXPECT_EQ(StatusText(), "'" + Pfad("Mein Takt.TKT") + "' saved!");
   EXPECT_EQ(AktDatei, Pfad("Mein Takt.TKT"));
   EXPECT_EQ(IniClass::Lesen(EinstellungsPfad + "New.LSNA", "Step 3", "Takt"), "Mein Takt.TKT");
 
@@ -153,7 +153,7 @@ TEST_F(FilesTest, SavingWritesTheLinesAndAnyCaseOfTkt) {
   dialog.antworten = {""};
   EXPECT_EQ(SaveTyp::SaveTaktKlarText(), 0);
   EXPECT_NE(dialog.fragen[1].pfad, Pfad("x.LSN"));
-  EXPECT_EQ(StatusText(), "Takt wurde nicht gespeichert!");
+  EXPECT_EQ(StatusText(), "The bar was not saved!");
   EXPECT_EQ(AktDatei, "");
 }
 
@@ -182,7 +182,7 @@ TEST_F(FilesTest, NoFreeNumberOrARefusedWriteSavesNothingAndSaysSo) {
   EXPECT_EQ(SaveTyp::FindFreeFileName(), "");
   dialog.antworten = {Pfad("AUTO.tkt")};
   EXPECT_EQ(SaveTyp::SaveTaktKlarText(), 0);
-  EXPECT_NE(StatusText().find("Takt wurde nicht gespeichert"), std::string::npos);
+  EXPECT_NE(StatusText().find("The bar was not saved"), std::string::npos);
   EXPECT_EQ(IniClass::Value("", "Takte", "LastFreeFileNumber"), 999);
   EXPECT_FALSE(platform::FileExists(EinstellungsPfad + "New.LSNA"));
 
@@ -190,10 +190,10 @@ TEST_F(FilesTest, NoFreeNumberOrARefusedWriteSavesNothingAndSaysSo) {
   WriteText(Pfad("datei"), "x");
   dialog.antworten = {Pfad("datei/neu.tkt")};
   EXPECT_EQ(SaveTyp::SaveTaktKlarText(), 0);
-  EXPECT_NE(StatusText().find("nicht gespeichert"), std::string::npos);
+  EXPECT_NE(StatusText().find("not saved"), std::string::npos);
   dialog.antworten = {DatenPfad + "Takt00001.tkt"};
   EXPECT_EQ(SaveTyp::SaveTaktKlarText(), 0);
-  EXPECT_NE(StatusText().find("nicht gespeichert"), std::string::npos);
+  EXPECT_NE(StatusText().find("not saved"), std::string::npos);
 }
 
 TEST_F(FilesTest, Last5KeepsTheFiveNewestBarsNewestFirst) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "base/api_class.h"
@@ -150,7 +151,8 @@ TEST_F(ShippedLanguagesTest, ThreeFilesLoadAndGermanAndCzechTranslateTheSameToke
   Sprachen[5].Name = "stale";
   ASSERT_EQ(LadeSprachen(), 3);
   EXPECT_EQ(Sprachen[0].Name, "English");
-  EXPECT_TRUE(Sprachen[0].Texte.empty());  // in English every token stands for itself
+  // In English a token stands for itself, except the one that only names its text.
+  EXPECT_EQ(Sprachen[0].Texte, (std::map<std::string, std::string>{{"mikro", "Microphone"}}));
   EXPECT_EQ(Sprachen[1].Name, "Deutsch");
   EXPECT_EQ(Sprachen[2].Name, "Czech");
   for (int i = 3; i < SprachenAnzahl; ++i) EXPECT_TRUE(Sprachen[i].Name.empty());
@@ -182,7 +184,7 @@ TEST_F(ShippedLanguagesTest, GermanFileIsLatin1AndCzechFileIsUtf8WithMark) {
                          "ffnen\r\n"),
             std::string::npos);
   EXPECT_EQ(czech->rfind("\xEF\xBB\xBF", 0), 0u);
-  EXPECT_EQ(*english, "[LanguageDefinition]\r\nLanguageId=English\r\n");
+  EXPECT_EQ(*english, "[LanguageDefinition]\r\nLanguageId=English\r\nMIKRO=Microphone\r\n");
   for (const std::string* bytes : {&*german, &*czech}) {
     for (size_t i = 0; i < bytes->size(); ++i) {
       if ((*bytes)[i] == '\n') {

@@ -99,6 +99,60 @@ TEST_F(BeamTest, SlopesAreLimitedAndAHighMiddleNoteLiftsTheBeam) {
   EXPECT_NEAR(haelse[2].H, -100, 0.01f);
 }
 
+// The dot of a dotted note whose head sits on a staff line goes into the space above; a head
+// in a space keeps its dot beside it. Pitch 2 (E) lies on the bottom line, 3 (F) in the space.
+TEST_F(BeamTest, TheDotOfAHeadOnALineSitsInTheSpaceAbove) {
+  for (const auto& [pitch, aufLinie] : std::vector<std::pair<int, bool>>{{2, true}, {3, false}, {4, true}}) {
+    SCOPED_TRACE(pitch);
+    // A dotted quarter alone, and a dotted eighth under a beam.
+    ASSERT_EQ(Takt("4|0|4", "24|100|0",
+                   {N(0, 36, pitch), N(36, 12, pitch), N(48, 18, pitch), N(66, 6, pitch), N(72, 24, pitch)}),
+              1);
+    const auto punkte = Elemente(Art::Punkt);
+    ASSERT_EQ(punkte.size(), 2u);
+    const int kopf = static_cast<int>(PosFeld[0].S_Y[0]);
+    for (const BildElement& p : punkte) EXPECT_EQ(p.Y, aufLinie ? kopf - 10 : kopf);
+  }
+}
+
+// Two bars of the library where the last note of a group lies exactly on the line from the
+// first, but float rounding put it a hair above: the beam must still rise to the high middle
+// note, whose stem keeps its full length of 3.5 spaces (7 units).
+TEST_F(BeamTest, ALastNoteOnTheLineKeepsTheBeamRaisedToAHighMiddleNote) {
+  struct Fall {
+    const char* name;
+    int massstab;
+    const char* metrum;
+    const char* raster;
+    std::vector<std::string> noten;
+  } faelle[] = {
+      {"Takt0000464",
+       10,
+       "4|0|4",
+       "24|70|1",
+       {"Note=0|1|24|0|0|1", "Note=0|1|48|0|0|2", "Note=24|1|18|1|0|1", "Note=42|1|6|3|0|1",
+        "Note=48|1|8|4|0|1", "Note=48|1|12|4|0|2", "Note=56|1|8|5|0|1", "Note=60|1|12|2|0|2",
+        "Note=64|1|8|3|0|1", "Note=72|1|24|2|0|1"}},
+      {"Takt0000303",
+       7,
+       "8|0|9",
+       "36|80|0",
+       {"Note=0|2|24|4|0|1", "Note=24|1|12|4|0|1", "Note=36|1|18|2|0|1", "Note=54|1|6|3|0|1",
+        "Note=60|1|12|0|0|1", "Note=72|1|12|1|0|1", "Note=84|1|12|0|0|1", "Note=96|1|12|2|0|1"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SetzeMassstab(f.massstab);
+    ASSERT_EQ(Takt(f.metrum, f.raster, f.noten), 1);
+    ASSERT_FALSE(Elemente(Art::Hals).empty());
+    // Stems under a beam grow; none is shorter than 7 units of the scale (less the pixel
+    // the offset loses to truncation).
+    for (const BildElement& hals : Elemente(Art::Hals)) {
+      EXPECT_LE(hals.H, -7.0f * f.massstab + 1.0f) << "stem at tick " << hals.OriginalPos;
+    }
+  }
+}
+
 TEST_F(BeamTest, SixteenthsGetASecondBeamOrAStub) {
   struct Fall {
     const char* name;

@@ -23,16 +23,18 @@ class ElementTest : public NotationTest {
 TEST_F(ElementTest, NotesAndRestsStandingAlone) {
   const struct Fall {
     int notenTyp, lang;
-    std::vector<E> elemente;  // for x 500, y 100, tick 7 at scale 10
+    // For x 500, y 100, tick 7 at scale 10: a head on the second line, whose dot goes into
+    // the space above.
+    std::vector<E> elemente;
   } faelle[] = {
       {1, 96, {{0, 500, 100, 7}}},
       {1, 64, {{0, 500, 100, 7}}},
-      {1, 144, {{0, 500, 100, 7}, {104, 500, 100, 7}}},
+      {1, 144, {{0, 500, 100, 7}, {104, 500, 90, 7}}},
       {1, 32, {{1, 500, 100, 7}}},
-      {1, 72, {{1, 500, 100, 7}, {104, 500, 100, 7}}},
+      {1, 72, {{1, 500, 100, 7}, {104, 500, 90, 7}}},
       {1, 16, {{2, 500, 100, 7}}},
-      {1, 36, {{2, 500, 100, 7}, {104, 500, 100, 7}}},
-      {1, 9, {{104, 500, 100, 7}}},
+      {1, 36, {{2, 500, 100, 7}, {104, 500, 90, 7}}},
+      {1, 9, {{104, 500, 90, 7}}},
       {1, 12, {}},
       {2, 96, {{106, 500, 100, 7}}},
       {2, 144, {{106, 500, 100, 7}, {104, 530, 130, 7}}},

@@ -7,12 +7,20 @@
 
 #include <algorithm>
 
+#include "base/language_file.h"
 #include "practice/vorlage.h"
 #include "practice_fixture.h"
 
 namespace {
 
-using BewertungTest = PracticeTest;
+class BewertungTest : public PracticeTest {
+ protected:
+  void SetUp() override {
+    PracticeTest::SetUp();
+    ASSERT_EQ(LadeSprachen(), 3);
+    AktSprache = 1;  // the German page unless a test says otherwise
+  }
+};
 
 TEST_F(BewertungTest, PlaceholderSyntax) {
   LektionsName = "Achtel";
@@ -23,7 +31,7 @@ TEST_F(BewertungTest, PlaceholderSyntax) {
     const char* erwartet;
   };
   const Fall faelle[] = {
-      {"erreichte Leistung: {003}", "erreichte Leistung: 07%"},
+      {"erreichte Leistung: {003}", "erreichte Leistung: 7%"},
       {"x{007}y", "x!PARSER-ERROR!y"},
       {"{002} Takte", "{002} Takte"},           // a brace in the first column starts nothing
       {"a {001} b {002}", "a Achtel b {002}"},  // only the first one
@@ -58,7 +66,16 @@ TEST_F(BewertungTest, GradeWordsAndThePercentage) {
                          {18, "Ungenügend"},
                          {0, "Ungenügend"}};
   for (const Fall& f : faelle) EXPECT_EQ(NotenWort(f.g), f.wort) << f.g;
-  EXPECT_EQ(BewertungsProzent(5), "05%");
+  // The same grades in the other two languages.
+  AktSprache = 0;
+  EXPECT_EQ(NotenWort(91), "Outstanding!");
+  EXPECT_EQ(NotenWort(42), "Adequate");
+  EXPECT_EQ(NotenWort(18), "Insufficient");
+  AktSprache = 2;
+  EXPECT_EQ(NotenWort(91), "Vynikající!");
+  EXPECT_EQ(NotenWort(18), "Nedostatečné");
+  // No leading zeros, as in the panel.
+  EXPECT_EQ(BewertungsProzent(5), "5%");
   EXPECT_EQ(BewertungsProzent(75), "75%");
   EXPECT_EQ(BewertungsProzent(100), "100%");
   EXPECT_EQ(BewertungsProzent(103), "103%");
@@ -76,6 +93,7 @@ TEST_F(BewertungTest, TheReportIsWrittenInLatin1WithCrLf) {
   EXPECT_NE(seite.find(" erarbeitete Takte: 9<br><br>\r\n"), std::string::npos);
   EXPECT_NE(seite.find(" erreichte Leistung: 35%<br><br>\r\n"), std::string::npos);
   EXPECT_NE(seite.find(" Bewertung: Gen\xFCgend<br><br>\r\n"), std::string::npos);
+  EXPECT_NE(seite.find(">Ergebnis:</div>"), std::string::npos);
   EXPECT_NE(seite.find("<link rel=\"stylesheet\" type=\"text/css\" href=\"styles.css\">\r\n"),
             std::string::npos);
   // Every line ends in CR LF, none in a bare LF, and the template's last line is the last.
@@ -93,6 +111,51 @@ TEST_F(BewertungTest, TheReportIsWrittenInLatin1WithCrLf) {
   GesamtProzent = 103;
   ASSERT_EQ(BewertungErstellen(), 1);
   EXPECT_NE(ReadText(ApiClass::AppPfad() + "Bewertung.html").find("erreichte Leistung: 103%"),
+            std::string::npos);
+}
+
+// The page names the lesson by its title in the user's language, in that language's
+// template (UTF-8 where the template declares it), with the sentence on the overall figure.
+TEST_F(BewertungTest, ThePageSpeaksTheUsersLanguageAndNamesTheLessonByItsTitle) {
+  const std::string lektion = BenutzerPfad + "01 Viertel Halbe Ganze 4-4 .LSN";
+  WriteText(
+      lektion,
+      "\xEF\xBB\xBF[General]\r\nName_EN=Quarter, half and whole notes\r\nName_DE=Viertel, Halbe und Ganze\r\n"
+      "Name_CZ=\xC4\x8Dtvr\xC5\xA5ov\xC3\xA9 noty\r\nSteps=0\r\n");
+  SaveTyp::LoadLektionFromKlartext(lektion);
+  TaktAnzahl = 4;
+  GesamtProzent = 19;
+  struct Fall {
+    int sprache;
+    std::vector<std::string> teile;
+  };
+  const Fall faelle[] = {
+      {0,
+       {"<meta charset=\"utf-8\">", ">Result:</div>", " Lesson: Quarter, half and whole notes<br>",
+        " Bars worked through: 4<br>", " Overall result: 19%<br>", " Rating: Poor<br>", "five bars at 20 %"}},
+      {1,
+       {">Ergebnis:</div>", " Lektion: Viertel, Halbe und Ganze.<br>", "erreichte Leistung: 19%<br>",
+        "Bewertung: Mangelhaft<br>", "f\xFCnf Takte zu 20 %"}},
+      {2,
+       {"<meta charset=\"utf-8\">", " Lekce: \xC4\x8Dtvr\xC5\xA5ov\xC3\xA9 noty<br>",
+        "Celkov\xC3\xBD v\xC3\xBDsledek: 19%<br>", "Hodnocen\xC3\xAD: Slab\xC3\xA9<br>",
+        "p\xC4\x9Bt takt\xC5\xAF po 20 %"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.sprache);
+    AktSprache = f.sprache;
+    ASSERT_EQ(BewertungErstellen(), 1);
+    const std::string seite = ReadText(ApiClass::AppPfad() + "Bewertung.html");
+    for (const std::string& teil : f.teile) EXPECT_NE(seite.find(teil), std::string::npos) << teil;
+    EXPECT_EQ(seite.find("4-4 "), std::string::npos);  // not the file name
+  }
+  // A lesson without names is known by its file name.
+  const std::string ohne = BenutzerPfad + "02 Ohne Namen.LSN";
+  WriteText(ohne, "[General]\r\nSteps=0\r\n");
+  SaveTyp::LoadLektionFromKlartext(ohne);
+  AktSprache = 0;
+  ASSERT_EQ(BewertungErstellen(), 1);
+  EXPECT_NE(ReadText(ApiClass::AppPfad() + "Bewertung.html").find("Lesson: 02 Ohne Namen<br>"),
             std::string::npos);
 }
 

@@ -161,7 +161,7 @@ TEST_F(ErwartungTest, ANewPassFoldsTheRowRatingIntoTheBarPercentage) {
   SchussTyp::AddSchuss(0, 0);  // earlier than the last tap: a new pass
   EXPECT_EQ(Runde, 1);
   EXPECT_FLOAT_EQ(Prozent, 68);
-  EXPECT_EQ(Mdi::ProzentLinks->Text(), "068%");
+  EXPECT_EQ(Mdi::ProzentLinks->Text(), "68%");
   // The new pass gives every note back.
   EXPECT_EQ(SchussListe.back().Farbe, 0);
 }
@@ -295,9 +295,20 @@ TEST_F(ErwartungTest, TheRunTotalsAndBothLabels) {
   EXPECT_EQ(TaktAnzahl, 2);
   EXPECT_EQ(ProzentSumme, 90);
   EXPECT_EQ(GesamtProzent, 18);
-  EXPECT_EQ(Mdi::ProzentLinks->Text(), "000%");
-  EXPECT_EQ(Mdi::ProzentRechts->Text(), "018%");
+  EXPECT_EQ(Mdi::ProzentLinks->Text(), "0%");
+  EXPECT_EQ(Mdi::ProzentRechts->Text(), "18%");
   EXPECT_FALSE(Mdi::Fortschritt->Visible());
+
+  // The overall box follows the bar's percentage pass by pass, with what the rating page
+  // would say if the run ended then: 90 + 40 over three bars reads (130 + 60) div 8.
+  Prozent = 30, RundenErgebnis = 80;
+  SchussTyp::AddSchuss(1000, 0);
+  SchussTyp::AddSchuss(0, 0);  // a new pass: (120 + 80) div 5
+  ASSERT_FLOAT_EQ(Prozent, 40);
+  EXPECT_EQ(Mdi::ProzentLinks->Text(), "40%");
+  EXPECT_EQ(Mdi::ProzentRechts->Text(), "23%");
+  SchussTyp::ResetListe();
+  EXPECT_EQ(GesamtProzent, 23);
 
   // A hundred bars of 90 % take the overall figure past 100.
   ProzentSumme = 8910, TaktAnzahl = 100, Prozent = 90;

@@ -4,6 +4,7 @@
 // the microphone, held keys, the run controls and the end of a run.
 #include <gtest/gtest.h>
 
+#include "practice/einzaehlen.h"
 #include "practice/lauf_werkzeuge.h"
 #include "practice/tipp_eingabe.h"
 #include "practice_fixture.h"
@@ -65,6 +66,70 @@ TEST_F(LaufTest, ASingleBarStartsWithoutInformation300msLater) {
   EXPECT_EQ(TaktStart, 0);
   TickeBis(beginn + 308);
   ASSERT_FALSE(audio_.gespielt.empty());  // the first beat
+}
+
+// Pixels of the canvas in the red of the count-down.
+int RoteZiffernPixel(platform::Canvas& c) {
+  int n = 0;
+  for (int y = 0; y < c.Height(); ++y) {
+    for (int x = 0; x < c.Width(); ++x) {
+      const platform::Rgba p = c.Pixel(x, y);
+      n += p.r > 180 && p.g < 140 && p.b < 140;
+    }
+  }
+  return n;
+}
+
+// With the count-in on, one bar of clicks (the first accented) comes before the first pass;
+// its taps are not rated and its beats are counted down on the canvas; the first pass and
+// its windows begin one bar later. Switched off, the first pass begins at the start.
+TEST_F(LaufTest, ACountInBarComesBeforeTheFirstPassAndIsNotRated) {
+  for (bool an : {true, false}) {
+    SCOPED_TRACE(an ? "with count-in" : "without");
+    Setze("Allgemein", "Einzaehlen", an ? "1" : "0");
+    audio_.gespielt.clear();
+    LaufeTakt(takt1_);  // 480 ms a beat, 1920 ms a bar
+    const int64_t beginn = clock_.ms;
+    const int64_t erster = beginn + (an ? 1920 : 0);
+    EXPECT_EQ(StartZeit, erster);
+
+    if (an) {
+      for (int schlag = 0; schlag < 4; ++schlag) {
+        EXPECT_EQ(EinzaehlSchlaege(beginn + schlag * 480 + 1), 4 - schlag) << schlag;
+      }
+      MaleTakt();
+      EXPECT_GT(RoteZiffernPixel(leinwand_), 100);
+      // A tap on a beat of the count-in is not taken.
+      TickeBis(beginn + 480);
+      TippEingabe('5', 1);
+      TippEingabe('5', 0);
+      EXPECT_TRUE(SchussListe.empty());
+    }
+    TickeBis(erster);
+    EXPECT_EQ(EinzaehlSchlaege(clock_.ms), 0);
+    MaleTakt();
+    EXPECT_EQ(RoteZiffernPixel(leinwand_), 0);
+    TippEingabe('5', 1);
+    TippEingabe('5', 0);
+    ASSERT_EQ(SchussListe.size(), 1u);
+    EXPECT_EQ(SchussListe.front().Farbe, 0);
+    EXPECT_EQ(SchussListe.front().Zeile, 0);
+
+    TickeBis(erster + 1920 + 8);
+    std::vector<std::pair<int64_t, int>> klicks;
+    for (const FakeAudioOut::Gespielt& g : audio_.gespielt) klicks.push_back({g.dueMs - beginn, g.slot});
+    // Every bar, the count-in too, starts with the accented click.
+    ASSERT_GE(klicks.size(), 2u);
+    const int akzent = klicks[0].second, schlag = klicks[1].second;
+    EXPECT_NE(akzent, schlag);
+    std::vector<std::pair<int64_t, int>> erwartet;
+    for (int t = 0; t < (an ? 2 : 1); ++t) {
+      for (int k = 0; k < 4; ++k) erwartet.push_back({t * 1920 + k * 480, k == 0 ? akzent : schlag});
+    }
+    erwartet.push_back({(an ? 2 : 1) * 1920, akzent});
+    EXPECT_EQ(klicks, erwartet);
+    Mdi::StartAls(4, 1);
+  }
 }
 
 TEST_F(LaufTest, ALessonShowsItsInformationAndStartsWhenThatIsClosed) {
@@ -158,6 +223,8 @@ TEST_F(LaufTest, AMissingOrCancelledFileGoesIdleWithoutAReport) {
 
 TEST_F(LaufTest, TheTempoSliderActsOnceAfter200msAndTheBarRestarts300msLater) {
   LaufeTakt(takt2_);  // tempo 100
+  EXPECT_EQ(Mdi::TempoAnzeige->Text(), "100 bpm");
+  EXPECT_TRUE(Mdi::TempoAnzeige->Visible());
   const int64_t a = clock_.ms;
   TempoReglerBewegt(10);
   clock_.ms = a + 50;
@@ -166,6 +233,8 @@ TEST_F(LaufTest, TheTempoSliderActsOnceAfter200msAndTheBarRestarts300msLater) {
   TempoReglerBewegt(20);
   EXPECT_EQ(Mdi::Slider[Mdi::SLID_TEMPO]->Value(), 20);
   EXPECT_EQ(Mdi::SliderAnzeige[Mdi::SLID_TEMPO]->Text(), "20%");
+  // The beats per minute the bar will have show at once: 100 / 0.8.
+  EXPECT_EQ(Mdi::TempoAnzeige->Text(), "125 bpm");
   const int64_t start = StartZeit;
   TickeBis(a + 300);
   EXPECT_EQ(IniClass::Value("", "MIDI", "TempoFaktor"), 0);  // not yet
@@ -186,6 +255,11 @@ TEST_F(LaufTest, TheTempoSliderActsOnceAfter200msAndTheBarRestarts300msLater) {
   TickeBis(a + 2000);
   EXPECT_EQ(StartZeit, a + 608);
   EXPECT_EQ(SliderNummer, -1);
+  EXPECT_EQ(Mdi::TempoAnzeige->Text(), "125 bpm");
+  // An eighth-note metre clicks every eighth: twice the quarter tempo.
+  MetrumNenner = 8;
+  EXPECT_EQ(SchlaegeProMinute(0), 200);
+  MetrumNenner = 4;
 }
 
 TEST_F(LaufTest, TheAdjustmentRunMeasuresAndStoresTheCorrection) {
@@ -356,6 +430,9 @@ TEST_F(LaufTest, TheRunControls) {
   EXPECT_TRUE(SchussListe.empty());
   EXPECT_EQ(ErwartungsListe.size(), 2u);
   EXPECT_EQ(StartZeit, clock_.ms);
+  // ... announced with its tempo, which shows beside the tempo slider.
+  EXPECT_EQ(StatusText(), "Next bar \u2014 100 bpm");
+  EXPECT_EQ(Mdi::TempoAnzeige->Text(), "100 bpm");
 
   EXPECT_EQ(LaufWerkzeug(Mdi::TOOL_PARA), 0);  // not a run control
   LaufWerkzeug(Mdi::TOOL_EXIT);

@@ -61,6 +61,8 @@ class PracticeTest : public TempHome {
     platform::MakeFolders(EinstellungsPfad);
     platform::CopyFile(DatenPfad + "Tappwerk.Ini", EinstellungsPfad + "Tappwerk.Ini");
     Setze("MIDI", "msec", "0");  // taps count where they fall
+    // The first pass from the start; the count-in's own tests switch it on.
+    Setze("Allgemein", "Einzaehlen", "0");
 
     static const bool bilder = LadeNotenBilder().empty();
     ASSERT_TRUE(bilder);
@@ -87,6 +89,7 @@ class PracticeTest : public TempHome {
     HtmlAusLektionHook = nullptr;
     LektionsListe.clear();
     LektionsName.clear();
+    LektionsPfad.clear();
     Ablauf = StepAnzahl = AktStep = 0;
     for (int& s : LetzteSteps) s = 0;
     AktDatei.clear();

@@ -51,8 +51,27 @@ TEST_F(QuizTest, AStartedQuizShowsFourBarsAndPlaysTheLastOneTaken) {
   }
   // Field 1 shows the first bar, field 3 the three-four bar: a shorter picture.
   EXPECT_LT(QuizBilder[3].Width(), QuizBilder[1].Width());
-  EXPECT_FLOAT_EQ(Massstab, 10);  // the scale comes back, the sizes stay those of scale 4
-  EXPECT_EQ(BildBreite, 420);
+  EXPECT_FLOAT_EQ(Massstab, 10);  // the scale comes back
+  for (int i = 0; i < 4; ++i) {
+    // Each bar lies within its field and is drawn on its five staff lines:
+    // rows dark across most of the picture.
+    const QuizFeld f = QuizFeldLage(i);
+    const platform::Image& bild = QuizBilder[i];
+    EXPECT_LE(bild.Width(), f.w) << i;
+    EXPECT_LE(bild.Height(), f.h) << i;
+    platform::Canvas c(bild.Width(), bild.Height());
+    c.Clear(255, 255, 255);
+    c.SetBlend(platform::Blend::kAlpha);
+    c.SetColor(255, 255, 255);
+    c.DrawImage(bild, 0, 0);
+    int linien = 0;
+    for (int y = 0; y < c.Height(); ++y) {
+      int dunkel = 0;
+      for (int x = 0; x < c.Width(); ++x) dunkel += c.Pixel(x, y).g < 100;
+      linien += dunkel > c.Width() * 3 / 4;
+    }
+    EXPECT_GE(linien, 5) << i;
+  }
   EXPECT_EQ(Wiedergabe, 1);
   EXPECT_EQ(MelodieAn, 1);
   EXPECT_FALSE(SoundListe.empty());
@@ -72,7 +91,7 @@ TEST_F(QuizTest, AQuickRightAnswerEarnsMoreAndTheNextRoundFollowsASecondLater) {
   EXPECT_EQ(TaktAnzahl, 1);
   EXPECT_EQ(GesamtProzent, 28);  // (81 + 10) div 11 + 20
   EXPECT_EQ(Mdi::ProzentLinks->Text(), "101%");
-  EXPECT_EQ(Mdi::ProzentRechts->Text(), "028%");
+  EXPECT_EQ(Mdi::ProzentRechts->Text(), "28%");
   EXPECT_EQ(QuizDauer, 3000);
   EXPECT_FALSE(Mdi::Fortschritt->Visible());
   EXPECT_TRUE(SoundListe.empty());
@@ -128,33 +147,34 @@ TEST_F(QuizTest, TheClockShowsTheTimeLeftAndEndsTheRound) {
   EXPECT_EQ(QuizStartZeit, start + 20001);
 }
 
-TEST_F(QuizTest, FieldsForBothWindowSizes) {
-  struct Fall {
-    int breite, hoehe;
-    QuizFeld felder[4];
-  };
-  const Fall faelle[] = {
-      {990, 440, {{4, 5, 503, 200}, {509, 5, 503, 200}, {4, 205, 503, 200}, {509, 205, 503, 200}}},
-      {1200, 600, {{50, 40, 525, 200}, {600, 40, 525, 200}, {50, 290, 525, 200}, {600, 290, 525, 200}}},
-      {1149, 549, {{4, 5, 503, 200}, {509, 5, 503, 200}, {4, 205, 503, 200}, {509, 205, 503, 200}}},
-      {1150, 550, {{50, 40, 525, 200}, {600, 40, 525, 200}, {50, 290, 525, 200}, {600, 290, 525, 200}}},
-  };
-  for (const Fall& f : faelle) {
-    HeadlessFabrik::Info(Mdi::Fenster)->Ort.w = f.breite;
-    FensterHoehe = f.hoehe;
+// The four fields share the canvas the window shows (its client area less the side margins
+// and the play panel), so none is cut off, also at the smallest window; clicks count only
+// strictly inside a field.
+TEST_F(QuizTest, TheFieldsFitTheCanvasAtEveryWindowSize) {
+  PanelHoehe = 60;
+  for (const auto& [breite, hoehe] :
+       std::vector<std::pair<int, int>>{{1020, 440}, {1020, 544}, {1280, 700}}) {
+    SCOPED_TRACE(std::to_string(breite) + " x " + std::to_string(hoehe));
+    HeadlessFabrik::Info(Mdi::Fenster)->Ort.w = breite;
+    HeadlessFabrik::Info(Mdi::Fenster)->Ort.h = hoehe;
+    const int b = breite - 40, h = hoehe - PanelHoehe;
     for (int i = 0; i < 4; ++i) {
       const QuizFeld q = QuizFeldLage(i);
-      EXPECT_EQ(q.x, f.felder[i].x) << f.breite << " " << i;
-      EXPECT_EQ(q.y, f.felder[i].y) << f.breite << " " << i;
-      EXPECT_EQ(q.w, f.felder[i].w) << f.breite << " " << i;
-      // A click hits a field only strictly inside it.
+      EXPECT_GT(q.x, 0);
+      EXPECT_GT(q.y, 0);
+      EXPECT_LT(q.x + q.w, b) << i;
+      EXPECT_LT(q.y + q.h, h) << i;
+      EXPECT_GT(q.w, b / 2 - 30) << i;  // the fields take the room there is
+      EXPECT_GT(q.h, h / 2 - 30) << i;
       EXPECT_EQ(QuizFeldBei(q.x + 1, q.y + 1), i);
-      EXPECT_EQ(QuizFeldBei(q.x + q.w - 1, q.y + 199), i);
-      EXPECT_EQ(QuizFeldBei(q.x, q.y + 100), 4);
-      EXPECT_EQ(QuizFeldBei(q.x + q.w, q.y + 100), 4);
+      EXPECT_EQ(QuizFeldBei(q.x + q.w - 1, q.y + q.h - 1), i);
+      EXPECT_EQ(QuizFeldBei(q.x, q.y + 10), 4);
+      EXPECT_EQ(QuizFeldBei(q.x + q.w, q.y + 10), 4);
     }
+    // Larger windows draw the bars larger.
+    EXPECT_GE(QuizMassstab(1), QuizMassstab(2));
   }
-  FensterHoehe = 0;
+  EXPECT_GT(QuizMassstab(1), 4);
 }
 
 TEST_F(QuizTest, TheFieldsAreDrawnInTheirColoursWithTheirBars) {
@@ -169,8 +189,8 @@ TEST_F(QuizTest, TheFieldsAreDrawnInTheirColoursWithTheirBars) {
   EXPECT_EQ(leinwand_.Pixel(f2.x + 2, f2.y + 2), (platform::Rgba{212, 208, 200, 255}));  // face
   // The notes of the bar lie on the field's colour: dark pixels inside, the colour around.
   int dunkel = 0;
-  for (int y = f2.y + 4; y < f2.y + 194; ++y) {
-    for (int x = f2.x + 5; x < f2.x + 497; ++x) dunkel += leinwand_.Pixel(x, y).g < 60;
+  for (int y = f2.y + 4; y < f2.y + f2.h - 6; ++y) {
+    for (int x = f2.x + 5; x < f2.x + f2.w - 5; ++x) dunkel += leinwand_.Pixel(x, y).g < 60;
   }
   EXPECT_GT(dunkel, 100);
 }
@@ -225,10 +245,10 @@ TEST_F(QuizTest, TheReportOfAQuizShowsItsOwnTotals) {
   Mdi::StartAls(4, 1);
   EXPECT_EQ(info_.Art, 2);
   const std::string seite = ReadText(ApiClass::AppPfad() + "Bewertung.html");
-  EXPECT_NE(seite.find("Lektion: Hoeren."), std::string::npos);
-  EXPECT_NE(seite.find("erarbeitete Takte: 1<"), std::string::npos);
-  EXPECT_NE(seite.find("erreichte Leistung: 28%"), std::string::npos);
-  EXPECT_NE(seite.find("Bewertung: Mangelhaft"), std::string::npos);
+  EXPECT_NE(seite.find("Lesson: Hoeren<"), std::string::npos);
+  EXPECT_NE(seite.find("Bars worked through: 1<"), std::string::npos);
+  EXPECT_NE(seite.find("Overall result: 28%"), std::string::npos);
+  EXPECT_NE(seite.find("Rating: Poor"), std::string::npos);
   EXPECT_EQ(AktModus, 0);
   EXPECT_EQ(TaktAnzahl, 0);
   EXPECT_EQ(ProzentSumme, 0);

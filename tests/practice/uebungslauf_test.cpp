@@ -85,14 +85,15 @@ TEST_F(UebungslaufTest, ALessonIsPractisedRatedAndReported) {
     EXPECT_LE(Runde, MaxZeilen + 1);
   }
   // The bar percentage at each new pass; above 75 the run takes the next bar.
-  EXPECT_EQ(labels_, (std::vector<std::string>{"000%", "011%", "016%", "024%", "032%", "040%", "048%", "058%",
-                                               "066%", "072%", "077%"}));
+  EXPECT_EQ(labels_, (std::vector<std::string>{"0%", "11%", "16%", "24%", "32%", "40%", "48%", "58%", "66%",
+                                               "72%", "77%"}));
   EXPECT_EQ(pass, 10);
   EXPECT_EQ(AktTaktDatei, halbe);
+  EXPECT_EQ(StatusText(), "Next bar \u2014 125 bpm");
   EXPECT_EQ(AktStep, 2);
   EXPECT_EQ(ErwartungsListe.size(), 3u);
   EXPECT_EQ(ProzentSumme, 77);
-  EXPECT_EQ(Mdi::ProzentRechts->Text(), "017%");
+  EXPECT_EQ(Mdi::ProzentRechts->Text(), "17%");
   EXPECT_GE(audio_.gespielt.size(), 40u);  // the clicks of every pass
 
   // The new bar from its beginning: a perfect pass, then the first tap of the next one.
@@ -101,7 +102,9 @@ TEST_F(UebungslaufTest, ALessonIsPractisedRatedAndReported) {
   ASSERT_TRUE(Pass(s2 + 1920, {0, 960, 1440}));
   for (const SchussTyp& m : SchussListe) EXPECT_EQ(m.Farbe, 0);
   ASSERT_TRUE(Pass(s2 + 3840, {0}));
-  EXPECT_EQ(labels_.back(), "020%");
+  EXPECT_EQ(labels_.back(), "20%");
+  // The overall box says what the rating page will say.
+  EXPECT_EQ(Mdi::ProzentRechts->Text(), "19%");
 
   LaufWerkzeug(Mdi::TOOL_EXIT);
   EXPECT_EQ(AktModus, 0);
@@ -112,10 +115,10 @@ TEST_F(UebungslaufTest, ALessonIsPractisedRatedAndReported) {
   // Bars booked: the first load, two for the move (its reset and the new bar's load) and the
   // end; 77 + 20 percent over them gives (97 + 80) div 9.
   const std::string seite = ReadText(info_.Seite);
-  EXPECT_NE(seite.find("Lektion: Erste Schritte.<br>"), std::string::npos);
-  EXPECT_NE(seite.find("erarbeitete Takte: 4<br>"), std::string::npos);
-  EXPECT_NE(seite.find("erreichte Leistung: 19%<br>"), std::string::npos);
-  EXPECT_NE(seite.find("Bewertung: Mangelhaft<br>"), std::string::npos);
+  EXPECT_NE(seite.find("Lesson: Erste Schritte<br>"), std::string::npos);
+  EXPECT_NE(seite.find("Bars worked through: 4<br>"), std::string::npos);
+  EXPECT_NE(seite.find("Overall result: 19%<br>"), std::string::npos);
+  EXPECT_NE(seite.find("Rating: Poor<br>"), std::string::npos);
 
   // After the end everything is quiet.
   const size_t gespielt = audio_.gespielt.size();

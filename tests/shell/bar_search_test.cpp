@@ -102,11 +102,11 @@ TEST_F(BarSearchTest, ThumbnailsAreMadeOnePerTickWhileIdleOrInTheSearch) {
   AktModus = 0;
   TickeBis(clock_.ms + 4 * 599);
   EXPECT_FALSE(M::Menu[M::MENU_LESSON]->Enabled());
-  EXPECT_EQ(StatusText(), "...Loading pattern Takt0000598.tkt");
+  EXPECT_EQ(StatusText(), "Loading pattern Takt0000598.tkt...");
   TickeBis(clock_.ms + 4);
   EXPECT_EQ(MusterLadenStand(), 600);
   EXPECT_TRUE(M::Menu[M::MENU_LESSON]->Enabled());
-  EXPECT_EQ(StatusText(), "all pattern loaded! ");
+  EXPECT_EQ(StatusText(), "All patterns loaded!");
   for (int n : {1, 250, 500}) {
     ASSERT_FALSE(MusterBilder[n].Empty()) << n;
     EXPECT_LE(MusterBilder[n].Width(), 340);
@@ -120,7 +120,7 @@ TEST_F(BarSearchTest, ThumbnailsAreMadeOnePerTickWhileIdleOrInTheSearch) {
   // Then the user's bars 0..399, one per tick without a gate.
   TickeBis(clock_.ms + 4 * 400);
   EXPECT_EQ(BenutzerMusterPhase, 0);
-  EXPECT_EQ(StatusText(), "additional pattern added! ");
+  EXPECT_EQ(StatusText(), "Additional patterns added!");
   ASSERT_FALSE(MusterBilder[605].Empty());
   EXPECT_EQ(MusterBilder[605].Height(), 152);  // two systems
 

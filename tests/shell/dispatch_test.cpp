@@ -211,7 +211,7 @@ TEST_F(DispatchTest, ABarOpenedFromTheFileMenuPlaysAndRatesKeyTaps) {
   EXPECT_EQ(AutoStartZeit, 0);
 }
 
-TEST_F(DispatchTest, AMenuCommandDuringARunSilencesTheBarFirst) {
+TEST_F(DispatchTest, AMenuCommandDuringARunSilencesTheBarAndTheClosedBrowserGivesItBack) {
   const std::string takt = SchreibeTakt("Takt7351001.tkt", TaktText("4|0|4", 125, 0, VierViertel()));
   OeffneUndStarte(TaktePfad + takt);
   Taste('5');
@@ -225,6 +225,51 @@ TEST_F(DispatchTest, AMenuCommandDuringARunSilencesTheBarFirst) {
   // Keys no longer count.
   Taste('5');
   EXPECT_TRUE(SchussListe.empty());
+
+  // Closed with its close box, the browser gives the run back: the bar laid out with its
+  // windows, started afresh 300 ms later, taps rated again.
+  const float tempo = AktTempo = 100.0f;
+  Melde(EreignisArt::kFensterZu, LektionenBrowser::Fenster);
+  EXPECT_FALSE(LektionenBrowser::Fenster->Visible());
+  EXPECT_TRUE(M::Fenster->Enabled());
+  EXPECT_EQ(AktModus, 4);
+  EXPECT_EQ(UebungLaeuft, 1);
+  EXPECT_EQ(ErwartungsListe.size(), 4u);
+  EXPECT_EQ(AktTempo, tempo);
+  TickeBis(clock_.ms + 304);
+  ASSERT_EQ(AutoStartZeit, 0);
+  EXPECT_FALSE(SoundListe.empty());
+  TickeBis(StartZeit);
+  Taste('5');
+  ASSERT_EQ(SchussListe.size(), 1u);
+  EXPECT_EQ(SchussListe.front().Farbe, 0);
+}
+
+// Ended from the toolbar or the menu, the rating page shows the overall figure the panel
+// showed just before.
+TEST_F(DispatchTest, ThePanelsOverallFigureIsTheOneThePageShows) {
+  const std::string takt = SchreibeTakt("Takt7351001.tkt", TaktText("4|0|4", 125, 0, VierViertel()));
+  for (bool menue : {false, true}) {
+    SCOPED_TRACE(menue ? "menu" : "toolbar");
+    OeffneUndStarte(TaktePfad + takt);
+    const int64_t start = StartZeit;
+    for (int pass = 0; pass < 4; ++pass) {
+      for (int beat = 0; beat < 4; ++beat) {
+        TickeBis(start + pass * 1920 + beat * 480 + (pass == 1 ? 120 : 0));
+        Taste('5');
+      }
+    }
+    const std::string panel = M::ProzentRechts->Text();
+    if (menue) {
+      Menue(M::MENU_CLOSE);
+    } else {
+      Werkzeug(M::TOOL_EXIT);
+    }
+    ASSERT_EQ(AktModus, 0);
+    const std::string seite = ReadText(ApiClass::AppPfad() + "Bewertung.html");
+    EXPECT_NE(seite.find("Overall result: " + panel + "<"), std::string::npos) << panel;
+    InfoFenster::Geschlossen();
+  }
 }
 
 // With two systems keys 1-5 play the lower one and 7-9 the upper one; other keys count as
@@ -471,7 +516,7 @@ TEST_F(DispatchTest, TheMicrophoneMenuSwitchesTheAudioInputWithItsCheckMark) {
   Menue(M::MENU_MIKRO);
   EXPECT_FALSE(M::Menu[M::MENU_MIKRO]->Pressed());
   EXPECT_EQ(MikrofonAn, 0);
-  EXPECT_EQ(StatusText(), "Kein Zugriff auf Open-AL-CAPTURE-Device möglich!");
+  EXPECT_EQ(StatusText(), "No access to the OpenAL capture device!");
   EXPECT_EQ(enden_, 0);
 
   // The end of the program stops and closes a microphone switched on from the menu.

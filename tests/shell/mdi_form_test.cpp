@@ -182,8 +182,8 @@ TEST_F(MdiFormTest, PanelContentsHaveTheirPlacesTextsAndFirstStates) {
       {"progress", M::Fortschritt, GadgetArt::kFortschritt, spiel, {200, 10, 200, 30}, ""},
       // Made with "00000"; the idle mode the window starts in has cleared the hit lists
       // once, which shows the percentages of a run without taps.
-      {"left percent", M::ProzentLinks, GadgetArt::kLabel, spiel, {450, 10, 100, 30}, "000%"},
-      {"right percent", M::ProzentRechts, GadgetArt::kLabel, spiel, {650, 10, 100, 30}, "003%"},
+      {"left percent", M::ProzentLinks, GadgetArt::kLabel, spiel, {450, 10, 100, 30}, "0%"},
+      {"right percent", M::ProzentRechts, GadgetArt::kLabel, spiel, {650, 10, 100, 30}, "5%"},
       {"lengths", M::Panel[M::PAN_NOTEN], GadgetArt::kPanel, M::Panel[M::PAN_EDIT], {2, 5, 400, 50}, ""},
       {"sixteenth",
        M::Button[M::BUT_LANG + 4],

@@ -109,8 +109,14 @@ TEST_F(ParameterTest, BuildsAHiddenWindowWithToolbarPagesAndControlsInPlace) {
        P::Panel[P::PAN_ALLG2],
        GadgetArt::kGruppe,
        P::Panel[P::PAN_ALLG],
-       {10, 30, 250, 120},
+       {10, 30, 250, 135},
        "{{General}}"},
+      {"count-in",
+       P::Button[P::BUT_EINZAEHLEN],
+       GadgetArt::kKnopf,
+       P::Panel[P::PAN_ALLG2],
+       {10, 105, 180, 24},
+       "{{Count-in}}"},
       {"lengths",
        P::Button[P::BUT_LAENGE],
        GadgetArt::kKnopf,
@@ -358,6 +364,11 @@ TEST_F(ParameterTest, EveryControlWritesItsKeyAtOnce) {
     f.tue();
     EXPECT_EQ(Gespeichert("MIDI", f.key), f.wert);
   }
+  // The count-in is a general setting.
+  Klick(P::BUT_EINZAEHLEN, false);
+  EXPECT_EQ(Gespeichert("Allgemein", "Einzaehlen"), "0");
+  Klick(P::BUT_EINZAEHLEN, true);
+  EXPECT_EQ(Gespeichert("Allgemein", "Einzaehlen"), "1");
   // A moved slider shows its new position as a plain number, the rating too.
   EXPECT_EQ(P::SliderAnzeige[P::SLID_BEWERT]->Text(), "-7");
   EXPECT_EQ(P::SliderAnzeige[P::SLID_NOTEN + 5]->Text(), "81");
@@ -511,7 +522,7 @@ TEST_F(ParameterTest, CaptureDevicesAreOfferedAndARunningMicrophoneFollowsTheCho
   Melde(P::Combo[P::COMB_AUDIO_IN], 1);
   EXPECT_EQ(MikrofonAn, 0);
   EXPECT_FALSE(mikro.open);
-  EXPECT_EQ(StatusText(), "Kein Zugriff auf Open-AL-CAPTURE-Device möglich!");
+  EXPECT_EQ(StatusText(), "No access to the OpenAL capture device!");
   SetzeAudioAufnahme(nullptr);
 }
 

@@ -164,10 +164,10 @@ TEST_F(AudioInputTest, ClosingWhileATapIsHeldReleasesIt) {
 
 TEST_F(AudioInputTest, AFailedOpenReportsWhyAndLeavesTheMicrophoneOff) {
   const std::pair<AufnahmeFehler, std::string> cases[] = {
-      {AufnahmeFehler::KeineBibliothek, "Bitte OpenAL installieren!"},
-      {AufnahmeFehler::KeinAbspielGeraet, "Kein Zugriff auf Open-AL-Device möglich!"},
-      {AufnahmeFehler::KeinRecording, "Kein Recording möglich!"},
-      {AufnahmeFehler::KeinAufnahmeGeraet, "Kein Zugriff auf Open-AL-CAPTURE-Device möglich!"},
+      {AufnahmeFehler::KeineBibliothek, "Please install OpenAL!"},
+      {AufnahmeFehler::KeinAbspielGeraet, "No access to the OpenAL device!"},
+      {AufnahmeFehler::KeinRecording, "Recording is not possible!"},
+      {AufnahmeFehler::KeinAufnahmeGeraet, "No access to the OpenAL capture device!"},
   };
   for (const auto& [fehler, text] : cases) {
     messages_.clear();
@@ -180,7 +180,7 @@ TEST_F(AudioInputTest, AFailedOpenReportsWhyAndLeavesTheMicrophoneOff) {
   // Without a message handler of the window's, the text goes to the status line.
   SetzeAudioMeldung({});
   EXPECT_EQ(AudioEingangOeffnen(), 0);
-  EXPECT_EQ(StatusText(), "Kein Zugriff auf Open-AL-CAPTURE-Device möglich!");
+  EXPECT_EQ(StatusText(), "No access to the OpenAL capture device!");
 }
 
 TEST_F(AudioInputTest, OpenALThatIsNotInstalledIsReported) {
@@ -188,7 +188,7 @@ TEST_F(AudioInputTest, OpenALThatIsNotInstalledIsReported) {
   SetzeAudioAufnahme(missing.get());
   EXPECT_EQ(AudioEingangOeffnen(), 0);
   ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0], "Bitte OpenAL installieren!");
+  EXPECT_EQ(messages_[0], "Please install OpenAL!");
   EXPECT_EQ(missing->Verfuegbar(), 0);
   AudioEingangSchliessen();  // closing what never opened is harmless
 }

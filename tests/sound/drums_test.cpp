@@ -214,7 +214,7 @@ TEST_F(DrumsTest, GridAndEventsConvertAtEachResolution) {
 TEST_F(DrumsTest, SavingAndLoadingThroughTheDialogs) {
   FakeFileDialog dialog;
   DrumPatternSpeichern();  // cancelled
-  EXPECT_EQ(StatusText(), "Drum-Pattern wurde nicht gespeichert!");
+  EXPECT_EQ(StatusText(), "The drum pattern was not saved!");
   ASSERT_EQ(dialog.fragen.size(), 1u);
   EXPECT_TRUE(dialog.fragen[0].speichern);
   EXPECT_NE(dialog.fragen[0].filter.find("*.DRM"), std::string::npos);
@@ -225,20 +225,20 @@ TEST_F(DrumsTest, SavingAndLoadingThroughTheDialogs) {
   DrumEvents = {{36, 105, 0}, {38, 60, 24}};
   dialog.antworten = {pfad};
   DrumPatternSpeichern();
-  EXPECT_EQ(StatusText(), "'" + pfad + "' gespeichert!");
+  EXPECT_EQ(StatusText(), "'" + pfad + "' saved!");
   EXPECT_EQ(ReadText(pfad), DrumPatternText());
 
   DrumEventsLoeschen();
   Metrum(4, 4, 0, 120.0f);
   DrumPatternOeffnen();
-  EXPECT_EQ(StatusText(), "Drum-Pattern wurde nicht geladen!");
+  EXPECT_EQ(StatusText(), "The drum pattern was not loaded!");
   dialog.antworten = {BenutzerPfad + "weg.drm"};
   DrumPatternOeffnen();
-  EXPECT_EQ(StatusText(), "Drum-Pattern wurde nicht geladen!");  // not "geladen" for no file
+  EXPECT_EQ(StatusText(), "The drum pattern was not loaded!");  // not "loaded" for no file
   EXPECT_TRUE(DrumEvents.empty());
   dialog.antworten = {pfad};
   DrumPatternOeffnen();
-  EXPECT_EQ(StatusText(), "Drum-Pattern " + pfad + " geladen!");
+  EXPECT_EQ(StatusText(), "Drum pattern " + pfad + " loaded!");
   EXPECT_EQ(MetrumZaehler, 3);
   EXPECT_FLOAT_EQ(AktTempo, 90.0f);
   EXPECT_EQ(DrumGrid[0][0], 7);
@@ -253,9 +253,8 @@ TEST_F(DrumsTest, ARefusedWriteSaysSoAndKeepsWhatWasThere) {
   DrumEvents = {{36, 120, 0}};
   dialog.antworten = {pfad};
   DrumPatternSpeichern();
-  EXPECT_EQ(StatusText().rfind("Drum-Pattern wurde nicht gespeichert! '" + pfad + "': ", 0), 0u)
-      << StatusText();
-  EXPECT_GT(StatusText().size(), ("Drum-Pattern wurde nicht gespeichert! '" + pfad + "': ").size());
+  EXPECT_EQ(StatusText().rfind("The drum pattern was not saved! '" + pfad + "': ", 0), 0u) << StatusText();
+  EXPECT_GT(StatusText().size(), ("The drum pattern was not saved! '" + pfad + "': ").size());
   EXPECT_EQ(ReadText(pfad + "/drin.txt"), "bleibt");
 }
 

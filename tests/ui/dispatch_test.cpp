@@ -90,8 +90,9 @@ class DispatchWindowTest : public TempHome {
     const int start = StarteProgramm();
     ASSERT_NE(start, 0);
     if (start < 0) ADD_FAILURE() << StartFehler();
-    IniClass::Schreiben("", "MIDI", "msec", "0");  // taps count where they fall
-    AktSprache = 0;                                // the texts below are the English ones
+    IniClass::Schreiben("", "MIDI", "msec", "0");             // taps count where they fall
+    IniClass::Schreiben("", "Allgemein", "Einzaehlen", "0");  // the first pass from the start
+    AktSprache = 0;                                           // the texts below are the English ones
     AktDatei.clear();
     fenster_ = std::make_unique<MainWindow>();
     fenster_->Verbinde();
@@ -379,12 +380,12 @@ TEST_F(DispatchWindowTest, TheMicrophoneEntryCarriesACheckMarkWhileTheInputIsOn)
   mikro.fehler = AufnahmeFehler::KeinAbspielGeraet;
   Waehle(M::MENU_MIKRO);
   EXPECT_FALSE(A(M::Menu[M::MENU_MIKRO])->isChecked());
-  EXPECT_EQ(haupt_->StatusLabel()->text().toStdString(), "Kein Zugriff auf Open-AL-Device möglich!");
+  EXPECT_EQ(haupt_->StatusLabel()->text().toStdString(), "No access to the OpenAL device!");
   // ... and a dialog over the main window says it too; the program goes on.
   auto* box = haupt_->findChild<QMessageBox*>();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->isVisible());
-  EXPECT_EQ(box->text().toStdString(), "Kein Zugriff auf Open-AL-Device möglich!");
+  EXPECT_EQ(box->text().toStdString(), "No access to the OpenAL device!");
   box->accept();
   QApplication::processEvents();
   EXPECT_TRUE(haupt_->isEnabled());
