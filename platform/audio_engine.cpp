@@ -96,9 +96,9 @@ void AudioEngine::ClearSamples() {
   for (auto& s : slots_) s.reset();
 }
 
-TChannel AudioEngine::Play(int slot, float volume, int64_t dueMs) {
+TChannel AudioEngine::Play(int slot, float volume, double dueMs, double barMs) {
   if (!mixer_ || !HasSample(slot)) return kKeinChannel;
-  return mixer_->Play(slots_[slot], volume, static_cast<double>(dueMs));
+  return mixer_->Play(slots_[slot], volume, dueMs, barMs);
 }
 
 void AudioEngine::SetVolume(TChannel channel, float volume) {
