@@ -164,6 +164,7 @@ struct GadgetEreignis {
   int Daten = 0;
   int X = 0;
   int Y = 0;
+  double Zeit = 0;  // a key: when it went down or up on the monotonic clock (ms), 0: unknown
 };
 
 using EreignisHook = std::function<void(const GadgetEreignis&)>;

@@ -26,16 +26,17 @@ namespace {
 
 constexpr int kQuiz = 5;
 
+// Every tick takes over all that arrived: each message carries its own arrival time, so
+// neither the tick nor the messages queued before it delay a tap.
 void MidiAbfragen(int64_t jetzt) {
-  if (!(jetzt > NaechsteMidiZeit)) return;
   const bool test = TimerTaktHooks.MidiTestEmpfang && TimerTaktHooks.MidiTestEmpfang();
   if (MidiEmpfang != 1 && !test) return;
-  NaechsteMidiZeit = jetzt + 10;
+  NaechsteMidiZeit = jetzt;
   MIDI::Receive();
   if (TimerTaktHooks.EinstellungenAktiv && TimerTaktHooks.EinstellungenAktiv()) {
     if (TimerTaktHooks.MidiEingangsTest) TimerTaktHooks.MidiEingangsTest();
   } else {
-    MidiTipp();
+    while (MIDI::IsAnyMessage() > 0) MidiTipp();
   }
 }
 
