@@ -16,7 +16,8 @@ namespace {
 
 std::string TraceFolder() {
   if (const char* dir = std::getenv("TAPPWERK_TRACES")) return dir;
-  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "platform" / "traces").string();
+  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "platform" / "traces")
+      .string();
 }
 
 void BM_Trace(benchmark::State& state, const std::string& name) {
@@ -38,7 +39,9 @@ void BM_Trace(benchmark::State& state, const std::string& name) {
 const bool kRegistered = [] {
   for (const char* name : {"pulse-m-3", "pulse-m-2", "pulse-mel-2", "pulse-den-1", "pulse-dr-2", "disk-m-2",
                            "disk-dr-1", "disk-m90-3", "disk-den-3"})
-    benchmark::RegisterBenchmark(name, BM_Trace, std::string(name))->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark(name, BM_Trace, std::string(name))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
   return true;
 }();
 
