@@ -36,7 +36,7 @@ std::string AudioEngine::CurrentDriver() { return mixer_ ? device_->Driver() : s
 
 double AudioEngine::LatencyFor(int rate, int bufferFrames) {
   const double bufferMs = 1000.0 * bufferFrames / std::max(rate, 1);
-  return std::max(25.0, bufferMs + 10.0);
+  return std::max(28.0, bufferMs + 13.0);
 }
 
 void AudioEngine::Close() {

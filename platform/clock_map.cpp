@@ -17,6 +17,7 @@ namespace {
 constexpr int kMinForSlope = 16;            // fewer points: keep the nominal rate
 constexpr double kMinSlopeSpanMs = 250.0;   // nor before they span this much audio
 constexpr double kMaxAgeMs = 12000.0;       // older callbacks no longer count
+constexpr double kNominalWithin = 2e-3;     // a fitted rate this close counts as the nominal one
 constexpr double kSlopeTolerance = 0.25;    // a fitted rate further off than this is not believed
 constexpr double kSlopeSignificance = 5.0;  // standard errors a new rate must differ by
 constexpr double kMinRateChange = 2e-5;     // and at least this much
@@ -24,7 +25,7 @@ constexpr double kMinOutlierMs = 1.0;       // a callback this close to the line
 constexpr double kEdgeSpanMs = 2000.0;      // the offset comes from the callbacks of this span
 constexpr int kEdgeSkip = 1;                // their lower edge, the earliest one left out
 constexpr double kSettleMs = 2500.0;        // before, the map is the device's line itself
-constexpr double kAheadMs = 3.0;            // the device this far ahead: sounds could come late
+constexpr double kAheadMs = 5.0;            // the device this far ahead: sounds could come late
 constexpr double kBehindMs = 8.0;           // this far behind: sounds come later than they need
 constexpr double kSteadyMs = 0.2;           // worked off to within this, the map holds again
 constexpr double kCatchUpMs = 1000.0;       // an offset is worked off over about this long
@@ -150,6 +151,9 @@ void ClockMap::LearnRate() {
   double slope = 0, stdError = 0;
   if (!FitSlope(slope, stdError)) return;
   if (std::fabs(slope / nominalMsPerSample_ - 1.0) > kSlopeTolerance) return;
+  // A sound server runs on the system's clock: its true rate is the nominal one to a few
+  // hundredths of a percent, closer than a fit over seconds of jittery callbacks can tell.
+  if (std::fabs(slope / nominalMsPerSample_ - 1.0) < kNominalWithin) slope = nominalMsPerSample_;
   // Until the map is settled, only a rate the callbacks show beyond doubt replaces the
   // nominal one; after that the estimate goes on improving, and the map takes it over only
   // when it has to move anyway.

@@ -13,9 +13,9 @@ std::string TracePath(const std::string& name) {
   return SourcePath("tests/platform/traces/" + name + ".csv");
 }
 
-// The map's tolerance: it holds its line while the device stays within 3 ms ahead and 8 ms
+// The map's tolerance: it holds its line while the device stays within 5 ms ahead and 8 ms
 // behind, so on a steady device the sounds drift at most this much against their due times.
-constexpr double kToleranceMs = 11.0;
+constexpr double kToleranceMs = 13.0;
 
 struct Case {
   const char* name;
@@ -25,14 +25,14 @@ struct Case {
 };
 
 // disk-m-2: this disk driver's rate swings between 0.5 and 3.7 % fast within seconds, and it
-// runs ahead of the map inside a bar; six sounds come late, so
+// runs ahead of the map inside a bar; three sounds come late, so
 // their bars lose their spacing. disk-m90-3: the sounds drift more than the device's own
 // clock does over the trace. Both are below the goal; the bounds here keep them from getting
 // worse.
 const Case kCases[] = {
-    {"pulse-m-3", true, 0, true},    {"pulse-m-2", false, 0, true},   {"pulse-mel-2", true, 0, true},
-    {"pulse-den-1", false, 0, true}, {"pulse-dr-2", false, 0, true},  {"disk-m-2", false, 6, true},
-    {"disk-dr-1", false, 1, true},   {"disk-m90-3", false, 0, false}, {"disk-den-3", false, 0, true},
+    {"pulse-m-3", true, 0, true},   {"pulse-m-2", true, 0, true},    {"pulse-mel-2", true, 0, true},
+    {"pulse-den-1", true, 0, true}, {"pulse-dr-2", false, 0, true},  {"disk-m-2", false, 3, true},
+    {"disk-dr-1", false, 1, true},  {"disk-m90-3", false, 0, false}, {"disk-den-3", false, 0, true},
 };
 
 }  // namespace
