@@ -79,6 +79,11 @@ void TimerTakt() {
   if (TimerTaktHooks.HintergrundLaden) TimerTaktHooks.HintergrundLaden();
 }
 
+bool TaktRuht() {
+  return AktModus == 0 && UebungLaeuft != 1 && AutoStartZeit <= 0 && SliderZeit <= 0 && MidiEmpfang != 1 &&
+         SoundListe.empty() && !GehalteneTaste[0] && !GehalteneTaste[1] && !GehalteneTaste[2];
+}
+
 void InstalliereTimerTakt() {
   SetzeTaktHook(TimerTakt);
   InstalliereAudioTipps();
