@@ -28,6 +28,18 @@ int GanzZahl(float wert) {
   return static_cast<int>(wert);
 }
 
+double MsProTickGenau() {
+  if (AktTempo <= 0) return 0.0;
+  // The multiplier is always a whole percent (1 - TempoFaktor / 100); its float form is not.
+  const double multiplikator = std::round(static_cast<double>(TempoMultiplikator) * 100.0) / 100.0;
+  return 60000.0 / AktTempo * multiplikator / 24.0;
+}
+
+double MsProSchlagGenau() {
+  const int ticksProSchlag = MetrumNenner > 0 ? kTicksProGanze / MetrumNenner : 0;
+  return ticksProSchlag * MsProTickGenau();
+}
+
 void BerechneTaktZeiten() {
   // Timing is single precision throughout: ticks and milliseconds are compared later
   // under exactly these rounding rules.

@@ -15,5 +15,11 @@ float LiesTempoMultiplikator();
 // TempoMultiplikator, in single precision, truncating toward zero.
 void BerechneTaktZeiten();
 
+// The same beat and tick in double precision, for the sound schedule: a click and a note on
+// the same beat land on the same sample, which single precision does not give (at tempo 150
+// 24 ticks of 16.67 ms come to 399.99 ms, the beat to 400).
+double MsProTickGenau();
+double MsProSchlagGenau();
+
 // A float truncated toward zero; values beyond the int range saturate, NaN gives 0.
 int GanzZahl(float wert);

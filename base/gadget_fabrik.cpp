@@ -17,7 +17,14 @@ void SetzeEreignisHook(EreignisHook hook) { ereignisHook = std::move(hook); }
 
 void SetzeVorEreignisHook(EreignisHook hook) { vorHook = std::move(hook); }
 
+namespace {
+long ereignisse = 0;
+}  // namespace
+
+long EreignisZahl() { return ereignisse; }
+
 void MeldeEreignis(const GadgetEreignis& ereignis) {
+  ++ereignisse;
   if (vorHook) vorHook(ereignis);
   if (ereignisHook) ereignisHook(ereignis);
 }

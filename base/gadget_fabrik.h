@@ -164,6 +164,7 @@ struct GadgetEreignis {
   int Daten = 0;
   int X = 0;
   int Y = 0;
+  double Zeit = 0;  // a key: when it went down or up on the monotonic clock (ms), 0: unknown
 };
 
 using EreignisHook = std::function<void(const GadgetEreignis&)>;
@@ -173,6 +174,9 @@ void SetzeEreignisHook(EreignisHook hook);
 // A hook that sees every event before that one and passes it on unchanged.
 void SetzeVorEreignisHook(EreignisHook hook);
 void MeldeEreignis(const GadgetEreignis& ereignis);
+// How many events were reported so far: a window that sees it change knows something may
+// have changed what it shows.
+long EreignisZahl();
 
 // Painting the canvas. The hook paints by mode; without one the canvas shows the grey of
 // a window that shows no bar.

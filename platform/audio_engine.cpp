@@ -36,7 +36,7 @@ std::string AudioEngine::CurrentDriver() { return mixer_ ? device_->Driver() : s
 
 double AudioEngine::LatencyFor(int rate, int bufferFrames) {
   const double bufferMs = 1000.0 * bufferFrames / std::max(rate, 1);
-  return std::max(25.0, bufferMs + 10.0);
+  return std::max(28.0, bufferMs + 13.0);
 }
 
 void AudioEngine::Close() {
@@ -96,9 +96,9 @@ void AudioEngine::ClearSamples() {
   for (auto& s : slots_) s.reset();
 }
 
-TChannel AudioEngine::Play(int slot, float volume, int64_t dueMs) {
+TChannel AudioEngine::Play(int slot, float volume, double dueMs, double barMs) {
   if (!mixer_ || !HasSample(slot)) return kKeinChannel;
-  return mixer_->Play(slots_[slot], volume, static_cast<double>(dueMs));
+  return mixer_->Play(slots_[slot], volume, dueMs, barMs);
 }
 
 void AudioEngine::SetVolume(TChannel channel, float volume) {

@@ -26,7 +26,8 @@ class AudioEngine : public AudioOut {
   bool HasSample(int slot) override;
   void ClearSamples() override;
 
-  TChannel Play(int slot, float volume, int64_t dueMs) override;
+  TChannel Play(int slot, float volume, double dueMs, double barMs = std::nan("")) override;
+  int LateStarts() override { return mixer_ ? mixer_->LateStarts() : 0; }
   void SetVolume(TChannel channel, float volume) override;
   void StopAll() override;
   double LatencyMs() override;

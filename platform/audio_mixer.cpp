@@ -18,26 +18,40 @@ void AudioMixer::Queue(Command command) {
   pending_.push_back(std::move(command));
 }
 
-TChannel AudioMixer::Play(SampleData sample, float volume, double dueMs) {
+TChannel AudioMixer::Play(SampleData sample, float volume, double dueMs, double barMs) {
   if (!sample || sample->empty()) return kKeinChannel;
   TChannel channel = nextChannel_.fetch_add(1);
   if (channel <= 0) {  // after two billion sounds: start the numbers again
     nextChannel_ = 2;
     channel = 1;
   }
-  Queue({Kind::kPlay, channel, std::move(sample), std::clamp(volume, 0.0f, 1.0f), dueMs});
+  Queue({Kind::kPlay, channel, std::move(sample), std::clamp(volume, 0.0f, 1.0f), dueMs, barMs});
   return channel;
 }
 
 void AudioMixer::SetVolume(TChannel channel, float volume) {
   if (channel == kKeinChannel) return;
-  Queue({Kind::kVolume, channel, nullptr, std::clamp(volume, 0.0f, 1.0f), 0});
+  Queue({Kind::kVolume, channel, nullptr, std::clamp(volume, 0.0f, 1.0f), 0, 0});
 }
 
-void AudioMixer::StopAll() { Queue({Kind::kStop, kKeinChannel, nullptr, 0, 0}); }
+void AudioMixer::StopAll() { Queue({Kind::kStop, kKeinChannel, nullptr, 0, 0, 0}); }
 
 int64_t AudioMixer::StartSampleFor(double dueMs) const {
   return std::llround(map_.SampleAt(dueMs + latencyMs_));
+}
+
+// The first sound of a bar fixes where the bar lies; the bar's later sounds follow from
+// there at the same rate, so a correction of the map falls between bars, never inside one.
+double AudioMixer::StartSampleOf(double dueMs, double barMs) {
+  if (std::isnan(barMs)) return map_.SampleAt(dueMs + latencyMs_);
+  for (const BarLine& line : barLines_)
+    if (line.barMs == barMs) return line.sample + (dueMs - barMs) / line.msPerSample;
+  BarLine& line = barLines_[nextBarLine_];
+  nextBarLine_ = (nextBarLine_ + 1) % kBarLines;
+  line.barMs = barMs;
+  line.sample = map_.SampleAt(barMs + latencyMs_);
+  line.msPerSample = 1.0 / map_.SamplesPerMs();
+  return line.sample + (dueMs - barMs) / line.msPerSample;
 }
 
 int AudioMixer::ActiveVoices() const {
@@ -68,7 +82,7 @@ void AudioMixer::TakeCommands() {
         v.sample = std::move(c.sample);
         v.pos = 0;
         v.volume = c.volume;
-        v.dueMs = c.dueMs;
+        v.startSample = StartSampleOf(c.dueMs, c.barMs);
         v.waiting = true;
         break;
       }
@@ -81,6 +95,7 @@ void AudioMixer::TakeCommands() {
           v.channel = kKeinChannel;
           v.sample.reset();
         }
+        for (BarLine& line : barLines_) line = BarLine{};
         break;
     }
   }
@@ -90,10 +105,14 @@ void AudioMixer::TakeCommands() {
 void AudioMixer::MixVoice(Voice& v, float* out, int frames) {
   int offset = 0;
   if (v.waiting) {
-    const int64_t start = StartSampleFor(v.dueMs);
-    if (start >= framesMixed_ + frames) return;                             // due in a later buffer
-    offset = static_cast<int>(std::max<int64_t>(0, start - framesMixed_));  // late: at once
+    const int64_t start = std::llround(v.startSample);
+    if (start >= framesMixed_ + frames) return;  // due in a later buffer
+    const bool late = start < framesMixed_;
+    if (late) lateStarts_.fetch_add(1);
+    offset = late ? 0 : static_cast<int>(start - framesMixed_);
     v.waiting = false;
+    if (startLog_ && startLog_->size() < startLog_->capacity())
+      startLog_->push_back({v.channel, framesMixed_ + offset, late});
   }
   const std::vector<float>& data = *v.sample;
   const size_t n = std::min(static_cast<size_t>(frames - offset), data.size() - v.pos);

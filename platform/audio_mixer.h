@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -29,7 +30,10 @@ class AudioMixer {
   double LatencyMs() const { return latencyMs_; }
 
   // Program thread: queue a command for the next buffer. Play returns the new channel.
-  TChannel Play(SampleData sample, float volume, double dueMs);
+  // `barMs`, the due time of the start of the bar the sound belongs to (NaN: none), keeps the
+  // sounds of one bar on one line: whatever the map does meanwhile, they keep their written
+  // spacing to the sample.
+  TChannel Play(SampleData sample, float volume, double dueMs, double barMs = std::nan(""));
   void SetVolume(TChannel channel, float volume);
   void StopAll();
 
@@ -43,6 +47,17 @@ class AudioMixer {
   int64_t FramesMixed() const { return framesMixed_; }
   int ActiveVoices() const;
   int64_t StartSampleFor(double dueMs) const;
+  // Sounds whose start sample had already been mixed when they came (they start at once).
+  int LateStarts() const { return lateStarts_.load(); }
+
+  // Tests and benchmarks: every start is written to `log` (reserve room beforehand; null
+  // stops it). Set only while Mix is not running.
+  struct Start {
+    TChannel channel;
+    int64_t sample;
+    bool late;
+  };
+  void LogStarts(std::vector<Start>* log) { startLog_ = log; }
 
  private:
   enum class Kind { kPlay, kVolume, kStop };
@@ -52,18 +67,27 @@ class AudioMixer {
     SampleData sample;
     float volume;
     double dueMs;
+    double barMs;
   };
   struct Voice {
     TChannel channel = kKeinChannel;  // kKeinChannel: free
     SampleData sample;
     size_t pos = 0;
     float volume = 0;
-    double dueMs = 0;
-    bool waiting = false;  // not started yet
+    double startSample = 0;  // fractional, fixed when the voice is taken
+    bool waiting = false;    // not started yet
   };
+  // Where a bar's sounds go: its start's sample and the rate, both fixed by its first sound.
+  struct BarLine {
+    double barMs = std::nan("");
+    double sample = 0;
+    double msPerSample = 0;
+  };
+  static constexpr int kBarLines = 8;  // bars whose sounds may still come in
 
   void Queue(Command command);
   void TakeCommands();
+  double StartSampleOf(double dueMs, double barMs);
   Voice& FreeVoice();
   void MixVoice(Voice& voice, float* out, int frames);
 
@@ -76,6 +100,10 @@ class AudioMixer {
   std::vector<Voice> voices_;
   ClockMap map_;
   int64_t framesMixed_ = 0;
+  BarLine barLines_[kBarLines];
+  int nextBarLine_ = 0;
+  std::atomic<int> lateStarts_{0};
+  std::vector<Start>* startLog_ = nullptr;
 };
 
 }  // namespace platform

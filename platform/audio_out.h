@@ -3,6 +3,7 @@
 // sounds started on channels at an exact time, channel volumes. Tests install a fake.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,8 +42,12 @@ class AudioOut {
   // Starts the slot's sample on a new channel at `volume` (0.0..1.0). `dueMs` is the time on
   // the program's millisecond clock the sound was due; it starts at exactly that time plus
   // the constant output latency (at once if that has passed). An empty slot, a slot outside
-  // 0..98 or a closed output plays nothing and gives kKeinChannel.
-  virtual TChannel Play(int slot, float volume, int64_t dueMs) = 0;
+  // 0..98 or a closed output plays nothing and gives kKeinChannel. `barMs` is the due time
+  // of the start of the bar the sound belongs to (NaN: none): the sounds of one bar keep
+  // their written spacing to the sample.
+  virtual TChannel Play(int slot, float volume, double dueMs, double barMs = std::nan("")) = 0;
+  // Sounds that came too late for their sample and started at once instead.
+  virtual int LateStarts() { return 0; }
   // Sets a channel's volume (clamped to 0.0..1.0) from the next output buffer on. A channel
   // that has ended, or kKeinChannel, is ignored.
   virtual void SetVolume(TChannel channel, float volume) = 0;

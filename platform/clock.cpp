@@ -13,6 +13,10 @@ class RealClock : public Clock {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
   }
+  double MillisekundenGenau() override {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+  }
   std::time_t JetztKalender() override { return std::time(nullptr); }
 };
 

@@ -9,7 +9,9 @@
 class Clock {
  public:
   virtual ~Clock() = default;
-  virtual int64_t Millisekunden() = 0;      // monotonic, from an arbitrary start
+  virtual int64_t Millisekunden() = 0;  // monotonic, from an arbitrary start
+  // The same clock to a fraction of a millisecond (a clock that has none gives whole ones).
+  virtual double MillisekundenGenau() { return static_cast<double>(Millisekunden()); }
   virtual std::time_t JetztKalender() = 0;  // wall-clock time (seconds since the epoch)
 };
 
@@ -28,3 +30,4 @@ void SetzeZufall(Random* random);  // null restores the real generator
 
 // Shorthand for DieUhr().Millisekunden().
 inline int64_t Millisecs() { return DieUhr().Millisekunden(); }
+inline double MillisecsGenau() { return DieUhr().MillisekundenGenau(); }

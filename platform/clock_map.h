@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Maps the program's millisecond clock onto the output's sample counter, fitted over the
-// recent audio callbacks, so a sound due at a given millisecond starts at one exact sample.
+// Maps the program's millisecond clock onto the output's sample counter, learned from the
+// audio callbacks, so a sound due at a given millisecond starts at one exact sample.
 #pragma once
 
 #include <cstdint>
@@ -18,14 +18,18 @@ class ClockMap {
   // One audio callback: it was called at `nowMs` to fill the frames from `sample` on.
   void AddCallback(double nowMs, int64_t sample);
 
-  bool Ready() const { return fitted_; }
+  bool Ready() const { return count_ > 0; }
   int Points() const { return count_; }
   // The fractional sample that the clock reading `ms` corresponds to, and back.
   double SampleAt(double ms) const;
   double MsAt(double sample) const;
-  // The fitted rate in samples per millisecond of the clock.
-  double SamplesPerMs() const { return 1.0 / msPerSample_; }
-  // Times the map was set straight onto the fit (at the start and after jumps).
+  // The map's rate in samples per millisecond of the clock (while it works off an offset
+  // this differs from the device's by a hair).
+  double SamplesPerMs() const { return 1.0 / mapMsPerSample_; }
+  // The device's own rate as learned so far, in samples per millisecond.
+  double DeviceSamplesPerMs() const { return 1.0 / deviceMsPerSample_; }
+  // Times the map had to be set straight with a step (a stalled device, or one that ran
+  // ahead so far that sounds would have come late).
   int Jumps() const { return jumps_; }
 
  private:
@@ -35,31 +39,36 @@ class ClockMap {
   };
   const Point& At(int i) const;  // i = 0 is the oldest kept point
   void DropOlderThan(int64_t sample);
-  void Fit();
-  bool FitLine(const std::vector<bool>* use, double& a, double& b) const;
-  void RestartIfJumped();
-  void Follow();
+  void DropAllButNewest(int keep);
+  void LearnRate();
+  bool FitSlope(double& slope, double& stdError);
+  double DeviceOffsetNow();
+  bool StalledOrRanAhead(double error);
+  void Steer(double error);
+  void PlaceMap(int64_t sample, double ms, double msPerSample);
 
   double nominalMsPerSample_;
   int window_;
   std::vector<Point> ring_;
   int first_ = 0;
   int count_ = 0;
-  // The fit: ms = baseMs_ + msPerSample_ * (sample - baseSample_).
-  int64_t baseSample_ = 0;
-  double baseMs_ = 0;
-  double msPerSample_;
-  bool fitted_ = false;
-  int outliersInRow_ = 0;
-  // The map handed out: it follows the fit with a limited slew, so that the fit's small
-  // wanderings do not show between the sounds of a bar.
+  // The device's rate as learned: the nominal one until the callbacks show clearly that the
+  // device runs at another.
+  double deviceMsPerSample_;
+  // The map handed out: "ms = mapMs_ + mapMsPerSample_ * (sample - mapSample_)". It stays a
+  // straight line while the device keeps to it; an offset beyond a small tolerance is worked
+  // off by bending the rate a little, a real stall by one step.
   int64_t mapSample_ = 0;
   double mapMs_ = 0;
   double mapMsPerSample_;
+  double steadyMsPerSample_;  // the line's rate without the bend that works an offset off
+  bool settled_ = false;
+  bool steering_ = false;
+  int lateInRow_ = 0;
   int jumps_ = 0;
-  std::vector<bool> inlier_;     // scratch, sized once
-  std::vector<double> scratch_;  // scratch, sized once (the audio thread never allocates)
+  std::vector<double> scratch_;  // sized once: the audio thread never allocates
   std::vector<double> median_;
+  std::vector<bool> inlier_;
 };
 
 }  // namespace platform

@@ -47,19 +47,21 @@ int EinzaehlenStarten() {
   if (TaktMs <= 0 || MetrumZaehler <= 0 || MsProSchlag <= 0.0f) return 0;
   StartZeit += TaktMs;
   ersterTakt = StartZeit;
+  const double anfang = -static_cast<double>(TaktMs);
   for (int i = 0; i < MetrumZaehler; ++i) {
-    const int zeit = static_cast<int>(-TaktMs + i * static_cast<double>(MsProSchlag));
-    // No Message: the bar chain belongs to the first pass, already scheduled.
-    SoundTyp::AddSound(zeit, i == 0 ? Metronom1 : Metronom2, kDrumKanal, MetronomVolume, 0, 0, kKeinChannel,
-                       1.0f);
+    // Beats at their exact time, placed as one bar. No Message: the bar chain belongs to
+    // the first pass, already scheduled.
+    SoundTyp::AddSound(anfang + i * MsProSchlagGenau(), i == 0 ? Metronom1 : Metronom2, kDrumKanal,
+                       MetronomVolume, 0, 0, kKeinChannel, 1.0f);
+    SoundTyp::ZumTakt(anfang);
   }
   return 1;
 }
 
-bool ImEinzaehlen(int64_t zeit) { return Laeuft() && zeit < ersterTakt; }
+bool ImEinzaehlen(double zeit) { return Laeuft() && zeit < static_cast<double>(ersterTakt); }
 
 int EinzaehlSchlaege(int64_t zeit) {
-  if (!ImEinzaehlen(zeit) || MsProSchlag <= 0.0f) return 0;
+  if (!ImEinzaehlen(static_cast<double>(zeit)) || MsProSchlag <= 0.0f) return 0;
   const double rest = static_cast<double>(ersterTakt - zeit);
   const int schlaege = static_cast<int>((rest + MsProSchlag - 1.0) / MsProSchlag);
   return schlaege > MetrumZaehler ? MetrumZaehler : schlaege;

@@ -17,7 +17,7 @@ void EinzaehlenVormerken();
 int EinzaehlenStarten();
 
 // Whether a tap at this clock time falls into the count-in, which is not rated.
-bool ImEinzaehlen(int64_t zeit);
+bool ImEinzaehlen(double zeit);
 
 // The beats of the count-in still to come at this clock time, the current one included;
 // 0 outside a count-in.

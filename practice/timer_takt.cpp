@@ -7,8 +7,8 @@
 #include "base/gadget_fabrik.h"
 #include "base/ini_class.h"
 #include "platform/clock.h"
-#include "practice/lauf_bilanz.h"
 #include "practice/einzaehlen.h"
+#include "practice/lauf_bilanz.h"
 #include "practice/lauf_flags.h"
 #include "practice/quiz.h"
 #include "practice/schuss_typ.h"
@@ -29,16 +29,17 @@ namespace {
 
 constexpr int kQuiz = 5;
 
+// Every tick takes over all that arrived: each message carries its own arrival time, so
+// neither the tick nor the messages queued before it delay a tap.
 void MidiAbfragen(int64_t jetzt) {
-  if (!(jetzt > NaechsteMidiZeit)) return;
   const bool test = TimerTaktHooks.MidiTestEmpfang && TimerTaktHooks.MidiTestEmpfang();
   if (MidiEmpfang != 1 && !test) return;
-  NaechsteMidiZeit = jetzt + 10;
+  NaechsteMidiZeit = jetzt;
   MIDI::Receive();
   if (TimerTaktHooks.EinstellungenAktiv && TimerTaktHooks.EinstellungenAktiv()) {
     if (TimerTaktHooks.MidiEingangsTest) TimerTaktHooks.MidiEingangsTest();
   } else {
-    MidiTipp();
+    while (MIDI::IsAnyMessage() > 0) MidiTipp();
   }
 }
 
@@ -85,6 +86,11 @@ void TimerTakt() {
   RampeAnzeigen();
   if (TimerTaktHooks.NeuZeichnen) TimerTaktHooks.NeuZeichnen();
   if (TimerTaktHooks.HintergrundLaden) TimerTaktHooks.HintergrundLaden();
+}
+
+bool TaktRuht() {
+  return AktModus == 0 && UebungLaeuft != 1 && AutoStartZeit <= 0 && SliderZeit <= 0 && MidiEmpfang != 1 &&
+         SoundListe.empty() && !GehalteneTaste[0] && !GehalteneTaste[1] && !GehalteneTaste[2];
 }
 
 void InstalliereTimerTakt() {

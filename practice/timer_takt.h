@@ -11,6 +11,10 @@ void TimerTakt();
 
 // Installs TimerTakt as the window's tick hook and the microphone's tap handler.
 void InstalliereTimerTakt();
+// True while nothing that runs on the clock can change what the canvas shows: no sound due, no
+// run or quiz, no start or slider change waiting, no key held, the idle screen. Then only an
+// event can change it, and the tick may slow down.
+bool TaktRuht();
 
 // Steps of modules that are not part of the practice run. Each is left empty until its
 // module installs it, and the tick then skips that step.

@@ -3,6 +3,8 @@
 // lies in the looping bar, forgotten notes, and the echo tone.
 #include "practice/tipp_eingabe.h"
 
+#include <cmath>
+
 #include "bars/modus_flags.h"
 #include "bars/takt_zustand.h"
 #include "platform/clock.h"
@@ -24,15 +26,16 @@ int TastenSystem(int key) {
   return 0;
 }
 
-// The position of the tap in the looping bar, in ms; -1 when the bar has no length.
-int ZeitImTakt(int64_t zeit) {
+// The position of the tap in the looping bar, to the nearest ms; -1 when the bar has no length.
+int ZeitImTakt(double zeit) {
   if (TaktMs <= 0) return -1;
-  const int64_t t = (zeit - StartZeit) % TaktMs;
-  // A microphone tap from just before a restart lies before the time base.
-  return static_cast<int>(t < 0 ? t + TaktMs : t);
+  double t = std::fmod(zeit - static_cast<double>(StartZeit), static_cast<double>(TaktMs));
+  // A tap from just before a restart lies before the time base.
+  if (t < 0) t += TaktMs;
+  return static_cast<int>(std::lround(t)) % TaktMs;
 }
 
-void Treffer(int system, int64_t zeit) {
+void Treffer(int system, double zeit) {
   if (ImEinzaehlen(zeit)) return;  // the count-in is not rated
   GehalteneTaste[system] = 1;
   const int t = ZeitImTakt(zeit);
@@ -55,9 +58,9 @@ int TastenTon(int key) {
   return 77;
 }
 
-void TippEingabe(int key, int down) { TippEingabeZu(key, down, Millisecs()); }
+void TippEingabe(int key, int down) { TippEingabeZu(key, down, MillisecsGenau()); }
 
-void TippEingabeZu(int key, int down, int64_t zeit) {
+void TippEingabeZu(int key, int down, double zeit) {
   if (UebungLaeuft != 1) return;
   if (!down) {
     Losgelassen();
@@ -72,7 +75,7 @@ void MidiTipp() {
   const MidiMessageTyp m = MIDI::GetNextMessage();
   const int system = m.Note < 58 ? ZweiSysteme + 1 : ZweiSysteme;
   if (m.Typ == kMidiNoteAn && m.Volume >= 1) {
-    Treffer(system, Millisecs());
+    Treffer(system, m.Zeit > 0 ? m.Zeit : MillisecsGenau());
     if (TastaturTonAn == 1) SoundTyp::AddSound(0, m.Note, 1, 120, 0, 0, kKeinChannel, 1.0f);
     return;
   }
@@ -81,5 +84,6 @@ void MidiTipp() {
 }
 
 void InstalliereAudioTipps() {
-  SetzeAudioTippZiel([](int code, int down, int64_t zeit) { TippEingabeZu(code, down, zeit); });
+  SetzeAudioTippZiel(
+      [](int code, int down, int64_t zeit) { TippEingabeZu(code, down, static_cast<double>(zeit)); });
 }

@@ -75,10 +75,9 @@ void TMyApp::OnEvent(const GadgetEreignis* event) {
   const GadgetEreignis& e = *event;
   switch (e.Art) {
     case EreignisArt::kTasteAb:
-      TippEingabe(e.Daten, 1);
-      break;
     case EreignisArt::kTasteAuf:
-      TippEingabe(e.Daten, 0);
+      // A key carries the time it went down; the handler may run a little later.
+      TippEingabeZu(e.Daten, e.Art == EreignisArt::kTasteAb, e.Zeit > 0 ? e.Zeit : MillisecsGenau());
       break;
     case EreignisArt::kFensterZu:
       CloseApp(e);

@@ -16,8 +16,9 @@ void Durchgang(int versatz, int taktTicks) {
   for (const DrumEventTyp& e : DrumEvents) {
     const int pos = e.Pos + versatz;
     if (pos >= taktTicks) break;
-    const int zeit = static_cast<int>(static_cast<double>(TaktStart) + pos * static_cast<double>(MsProTick));
+    const double zeit = TaktStart + pos * MsProTickGenau();
     SoundTyp::AddSound(zeit, e.Note, kDrumKanal, e.Volume * DrumVolume / 127, 0, 0, kKeinChannel, 1.0f);
+    SoundTyp::ZumTakt(TaktStart);
   }
 }
 

@@ -3,6 +3,7 @@
 // and what lies between, each level a power of the accent dynamics.
 #include "sound/grund_melodie.h"
 
+#include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
 #include "base/ini_class.h"
 #include "notation/pos_typ.h"
@@ -63,10 +64,11 @@ void ErstelleGrundMelodie() {
       if (p.Belegt != 1 || p.S_Lang[s] <= 0 || p.S_NotenTyp[s] != 1) continue;
       const int stufe = p.S_Note[s];
       if (stufe < 0 || stufe >= kTonhoehen) continue;  // no pitch for it
-      const int zeit = static_cast<int>(static_cast<double>(TaktStart) + i * static_cast<double>(MsProTick));
+      const double zeit = TaktStart + i * MsProTickGenau();
       // The lower system sounds an octave lower.
       SoundTyp::AddSound(zeit, Tonhoehen[stufe] - 12 * s, MidiKanal, MelodieVelocity(i, dynamik),
                          KlingLaenge(p.S_Lang[s]), 0, kKeinChannel, 1.0f);
+      SoundTyp::ZumTakt(TaktStart);
     }
   }
 }

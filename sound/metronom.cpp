@@ -4,6 +4,7 @@
 // carries the chain to the next bar.
 #include "sound/metronom.h"
 
+#include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
 #include "sound/metronom_einstellungen.h"
 #include "sound/sound_typ.h"
@@ -13,13 +14,12 @@ namespace {
 
 constexpr int kDrumKanal = 10;
 
-// Times are formed in double from the single-precision beat length, then truncated.
-int SchlagZeit(int i) {
-  return static_cast<int>(static_cast<double>(TaktStart) + i * static_cast<double>(MsProSchlag));
-}
+// Beats at their exact time, not truncated to the millisecond.
+double SchlagZeit(int i) { return TaktStart + i * MsProSchlagGenau(); }
 
-void Klick(int zeit, int note, int message) {
+void Klick(double zeit, int note, int message) {
   SoundTyp::AddSound(zeit, note, kDrumKanal, MetronomVolume, 0, message, kKeinChannel, 1.0f);
+  SoundTyp::ZumTakt(TaktStart);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 
 #include <chrono>
 #include <deque>
+#include <mutex>
 #include <thread>
 
 #include "base/ini_class.h"
+#include "platform/clock.h"
 #include "sound/midi_clients.h"
 
 namespace {
@@ -26,6 +28,32 @@ Richtung<RtMidiOut> aus;
 Richtung<RtMidiIn> ein;
 std::deque<MidiMessageTyp> empfangen;
 std::vector<MidiSystem> systeme = {MidiSystem::Alsa, MidiSystem::Jack};
+
+// What RtMidi's own thread has received and not yet been taken over: each message with the
+// time it arrived on the steady clock.
+struct Angekommen {
+  MidiMessageTyp nachricht;
+  std::chrono::steady_clock::time_point wann;
+};
+std::mutex eingangSperre;  // held only for a push or a swap
+std::vector<Angekommen> eingang;
+
+double MsSeit(std::chrono::steady_clock::time_point wann) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wann).count();
+}
+
+// RtMidi's thread: every message is stamped the moment it arrives, so a tap keeps its own
+// time however long the program takes to look.
+void BeiNachricht(double, std::vector<unsigned char>* bytes, void*) {
+  if (!bytes || bytes->empty()) return;
+  Angekommen a{{}, std::chrono::steady_clock::now()};
+  a.nachricht.Typ = (*bytes)[0] >> 4;
+  a.nachricht.Kanal = (*bytes)[0] & 15;
+  if (bytes->size() > 1) a.nachricht.Note = (*bytes)[1];
+  if (bytes->size() > 2) a.nachricht.Volume = (*bytes)[2];
+  std::lock_guard<std::mutex> sperre(eingangSperre);
+  if (eingang.size() < kQueueLimit) eingang.push_back(a);
+}
 
 // After an error the client may be in any state; it goes, and the next StartUp makes a new one.
 template <class Client>
@@ -150,6 +178,7 @@ int MIDI::StartUp() {
   }
   if (ein.zustand == 0) {
     ein.client = midi::CreateIn(systeme, jack, "RtMidi Input Client", kQueueLimit);
+    if (ein.client && !midi::Guard([] { ein.client->setCallback(&BeiNachricht); })) Verwerfen(ein);
     if (ein.client) {
       ein.zustand = 1;
       if (InPortExists()) ein.zustand = 2;
@@ -190,18 +219,18 @@ int MIDI::Send(int Kanal, int Note, int Velocity) {
 int MIDI::Receive() {
   if (ein.zustand == 2) InAuf(IniClass::Lesen("", "MIDI", "MidiInDevice"));
   if (ein.zustand != 3) return 0;
-  std::vector<unsigned char> bytes;
-  if (!midi::Guard([&] { ein.client->getMessage(&bytes); })) {
-    Verwerfen(ein);
-    return 0;
+  static std::vector<Angekommen> neu;
+  {
+    std::lock_guard<std::mutex> sperre(eingangSperre);
+    neu.swap(eingang);
   }
-  if (bytes.empty()) return 0;
-  MidiMessageTyp m;
-  m.Typ = bytes[0] >> 4;
-  m.Kanal = bytes[0] & 15;
-  if (bytes.size() > 1) m.Note = bytes[1];
-  if (bytes.size() > 2) m.Volume = bytes[2];
-  empfangen.push_back(m);
+  // The arrival on the program's clock: now, less the time the message has waited.
+  const double jetzt = MillisecsGenau();
+  for (Angekommen& a : neu) {
+    a.nachricht.Zeit = jetzt - MsSeit(a.wann);
+    empfangen.push_back(a.nachricht);
+  }
+  neu.clear();
   return 0;
 }
 
@@ -218,6 +247,10 @@ MidiMessageTyp MIDI::GetNextMessage() {
 
 int MIDI::Stop() {
   empfangen.clear();
+  {
+    std::lock_guard<std::mutex> sperre(eingangSperre);
+    eingang.clear();
+  }
   if (aus.zustand > 2) AllNotesOff();
   if (aus.zustand > 2) ClosePort(aus);
   if (ein.zustand > 2) ClosePort(ein);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI ports: at most one output (metronome, melody, drums) and one input (taps from a
-// keyboard or pad), opened lazily by the names in the settings. The input is only polled.
+// keyboard or pad), opened lazily by the names in the settings. What arrives is stamped on
+// arrival and taken into the queue by Receive.
 #pragma once
 
 #include <string>
@@ -8,10 +9,11 @@
 
 // One received message. Bytes a message does not have leave their fields at 0.
 struct MidiMessageTyp {
-  int Typ = 0;     // high nibble of the status byte: 9 note-on, 8 note-off, 11 controller, ...
-  int Kanal = 0;   // low nibble of the status byte, 0..15
-  int Note = 0;    // second byte
-  int Volume = 0;  // third byte (the velocity of a note)
+  int Typ = 0;      // high nibble of the status byte: 9 note-on, 8 note-off, 11 controller, ...
+  int Kanal = 0;    // low nibble of the status byte, 0..15
+  int Note = 0;     // second byte
+  int Volume = 0;   // third byte (the velocity of a note)
+  double Zeit = 0;  // when it arrived, on the monotonic clock in ms (to a fraction of one)
 };
 
 // The MIDI systems a client can be created on.
@@ -29,12 +31,12 @@ class MIDI {
   static int OutAuf(const std::string& name);  // opens the port of that name, else port 0
   static int InAuf(const std::string& name);
   static int Send(int Kanal, int Note, int Velocity);  // note-on; Kanal 1..16
-  static int Receive();                    // moves at most one message from the input into the queue
-  static int IsAnyMessage();               // number of queued messages
-  static MidiMessageTyp GetNextMessage();  // the oldest queued message, Typ 0 when none
-  static int Stop();                       // empties the queue, silences and closes both ports (state 2)
-  static int AllNotesOff();                // controller 123 on all 16 channels of the open output
-  static int Close();                      // closes both ports and destroys both clients (state 0)
+  static int Receive();                                // moves every message that arrived into the queue
+  static int IsAnyMessage();                           // number of queued messages
+  static MidiMessageTyp GetNextMessage();              // the oldest queued message, Typ 0 when none
+  static int Stop();         // empties the queue, silences and closes both ports (state 2)
+  static int AllNotesOff();  // controller 123 on all 16 channels of the open output
+  static int Close();        // closes both ports and destroys both clients (state 0)
 
   // State per direction: 0 no client, 1 no port, 2 ready to open, 3 a port is open.
   static int OutZustand();

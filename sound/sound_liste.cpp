@@ -34,7 +34,7 @@ void CursorBewegen(int64_t now) {
 
 }  // namespace
 
-void SoundTyp::AddSound(int Zeit, int Ton, int Kanal, int Volume, int Lang, int Message, TChannel Channel,
+void SoundTyp::AddSound(double Zeit, int Ton, int Kanal, int Volume, int Lang, int Message, TChannel Channel,
                         float Vol2) {
   SoundTyp s;
   s.Zeit = Zeit;
@@ -46,6 +46,10 @@ void SoundTyp::AddSound(int Zeit, int Ton, int Kanal, int Volume, int Lang, int 
   s.Channel = Channel;
   s.Vol2 = Vol2;
   SoundListe.push_back(s);
+}
+
+void SoundTyp::ZumTakt(double takt) {
+  if (!SoundListe.empty()) SoundListe.back().Takt = takt;
 }
 
 void SoundTyp::CheckListe() {

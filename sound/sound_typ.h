@@ -3,6 +3,7 @@
 // fires when its time has passed, on the MIDI output or on the audio samples.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <list>
 
@@ -11,7 +12,7 @@
 // One scheduled sound. Plain record; the type-level functions work on SoundListe.
 class SoundTyp {
  public:
-  int Zeit = 0;     // due time in ms after StartZeit
+  double Zeit = 0;  // due time in ms after StartZeit, to a fraction of a millisecond
   int Ton = 0;      // MIDI note; on channel 10 the General MIDI percussion key
   int Volume = 0;   // velocity 0..127; 0 = note-off or volume step
   int Kanal = 0;    // MIDI channel 1..16 (10 drums)
@@ -19,9 +20,10 @@ class SoundTyp {
   int Message = 0;  // 3 = the bar's last click: schedules the next bar; 1 = a bar's first click
   TChannel Channel = kKeinChannel;  // the audio channel this entry started or steps
   float Vol2 = 1.0f;                // channel volume set by a volume step
+  double Takt = std::nan("");       // start of the bar it belongs to (ms after StartZeit), NaN: none
 
   // Appends an entry. Kanal comes before Volume here, unlike the field order.
-  static void AddSound(int Zeit, int Ton, int Kanal, int Volume, int Lang, int Message, TChannel Channel,
+  static void AddSound(double Zeit, int Ton, int Kanal, int Volume, int Lang, int Message, TChannel Channel,
                        float Vol2);
   // Fires every due entry (Zeit + StartZeit < now), entries added meanwhile included, and
   // moves the practice cursor.
@@ -38,6 +40,8 @@ class SoundTyp {
 
   // The sound of WorkOne without the Message 3 step (what a reset does with silent entries).
   void Klingen();
+  // The last entry added belongs to the bar starting at `takt`: its sounds keep their spacing.
+  static void ZumTakt(double takt);
 };
 
 // Pending entries in order of insertion (not sorted by time).

@@ -34,5 +34,7 @@ void SoundTyp::SpielKlang() {
   }
   // The due time, not the time of this tick: the output starts the sample exactly there
   // (plus its constant latency), so the tick's 4 ms do not show in the rhythm.
-  Channel = audio.Play(KlangSlot(Kanal, Ton), static_cast<float>(Volume) / 127.0f, Zeit + StartZeit);
+  const double start = static_cast<double>(StartZeit);
+  Channel =
+      audio.Play(KlangSlot(Kanal, Ton), static_cast<float>(Volume) / 127.0f, Zeit + start, Takt + start);
 }

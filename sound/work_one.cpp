@@ -25,7 +25,7 @@ void SoundTyp::Klingen() {
     // A sample has its own length; the written length is shown by fading it from three
     // quarters of the note on. The sample then rings out quietly.
     const float v = static_cast<float>(Volume) / 127.0f;
-    const int start = Zeit + (Lang / 4) * 3;
+    const double start = Zeit + (Lang / 4) * 3;
     float faktor = 1.0f;
     for (int k = 0; k < kFadeSchritte; ++k) {
       AddSound(start + kFadeAbstand * k, Ton, Kanal, 0, 0, 0, Channel, v * faktor);

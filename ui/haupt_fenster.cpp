@@ -16,8 +16,10 @@
 
 #include "base/gadget_fabrik.h"
 #include "notation/geometrie.h"
+#include "platform/clock.h"
 #include "shell/mdi.h"
 #include "shell/tmy_app.h"
+#include "ui/tasten_zeit.h"
 
 ClientFlaeche::ClientFlaeche(QSize start) : start_(start), gelegt_(start) {}
 
@@ -105,13 +107,23 @@ bool HauptFenster::eventFilter(QObject* objekt, QEvent* event) {
   return QMainWindow::eventFilter(objekt, event);
 }
 
+namespace {
+
+// One estimate for every window: the event clock is the window system's.
+double TastenStempel(const QKeyEvent* event) {
+  static TastenZeit uhr;
+  return uhr.Stempel(event->timestamp(), MillisecsGenau());
+}
+
+}  // namespace
+
 void HauptFenster::keyPressEvent(QKeyEvent* event) {
   // A held key repeats; only its first press is a tap.
   if (event->isAutoRepeat()) return;
-  MeldeEreignis({EreignisArt::kTasteAb, gadget_, event->key(), 0, 0});
+  MeldeEreignis({EreignisArt::kTasteAb, gadget_, event->key(), 0, 0, TastenStempel(event)});
 }
 
 void HauptFenster::keyReleaseEvent(QKeyEvent* event) {
   if (event->isAutoRepeat()) return;
-  MeldeEreignis({EreignisArt::kTasteAuf, gadget_, event->key(), 0, 0});
+  MeldeEreignis({EreignisArt::kTasteAuf, gadget_, event->key(), 0, 0, TastenStempel(event)});
 }

@@ -33,7 +33,8 @@
 
 namespace {
 
-constexpr int kTaktMs = 4;  // 250 Hz
+constexpr int kTaktMs = 4;       // 250 Hz
+constexpr int kRuheTaktMs = 50;  // at rest: 20 Hz keeps a click or key answered at once
 
 bool BilderGeladen() {
   for (int i : {0, 5, 17, 35, 42, kAmpelBild}) {
@@ -145,7 +146,17 @@ void MainWindow::Zeige() {
 
 void MainWindow::Tick() {
   RufeTaktHook();
-  if (LeinwandWidget* leinwand = Leinwand()) leinwand->Anfordern();
+  // At rest the canvas changes only by an event, and the tick slows down; anything that
+  // runs on the clock brings it back to full pace within one slow tick.
+  const bool ruht = TaktRuht();
+  const long ereignisse = EreignisZahl();
+  if (!ruht || ruht != ruhte_ || ereignisse != ereignisseGesehen_) {
+    if (LeinwandWidget* leinwand = Leinwand()) leinwand->Anfordern();
+  }
+  ereignisseGesehen_ = ereignisse;
+  ruhte_ = ruht;
+  const int abstand = ruht ? kRuheTaktMs : kTaktMs;
+  if (takt_.interval() != abstand) takt_.setInterval(abstand);
   if (AktSprache != sprache_) {
     sprache_ = AktSprache;
     SetzeQtSprache(AktSprache);

@@ -42,6 +42,8 @@ class MainWindow {
   std::unique_ptr<QtGadgetFabrik> fabrik_;
   QTimer takt_;
   int sprache_ = 0;
+  long ereignisseGesehen_ = -1;
+  bool ruhte_ = false;
   std::unique_ptr<QtFileDialog> dialog_;
   std::unique_ptr<QtSystemViewer> viewer_;
   std::unique_ptr<TMyApp> app_;

@@ -57,8 +57,8 @@ TEST(AudioSdlTest, InstallingAnotherOutput) {
 namespace {
 
 // Two bars of 4/4 at tempo 120, handed over the way the sound list does (at the first 4 ms
-// tick after each click was due), through the real mixer and SDL's disk driver, and found
-// again in the file. Gives the clicks and the device rate.
+// tick after each click was due, with the start of its bar), through the real mixer and SDL's disk driver,
+// and found again in the file. Gives the clicks and the device rate.
 std::pair<std::vector<Onset>, int> RecordTwoBars() {
   const fs::path file = fs::temp_directory_path() / ("tappwerk-audio-" + std::to_string(::getpid()) + ".raw");
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
@@ -79,7 +79,9 @@ std::pair<std::vector<Onset>, int> RecordTwoBars() {
     while (next < 8) {
       const int64_t now = Millisecs();
       while (next < 8 && first + 500 * next < now) {
-        EXPECT_NE(audio.Play(next % 4 == 0 ? 1 : 3, 0.7f, first + 500 * next), kKeinChannel);
+        const double bar = static_cast<double>(first + 2000 * (next / 4));
+        EXPECT_NE(audio.Play(next % 4 == 0 ? 1 : 3, 0.7f, static_cast<double>(first + 500 * next), bar),
+                  kKeinChannel);
         ++next;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(4));

@@ -90,13 +90,14 @@ TEST(AudioMixerTest, SoundsStartAtTheSampleTheirDueTimeMapsTo) {
     onsets.push_back(onset);
   }
   // Against the device's true clock: each beat follows the one before within 0.1 ms, and the
-  // last lies within 0.25 ms of its place counted from the first, four seconds earlier.
+  // last lies within 0.6 ms of its place counted from the first, four seconds earlier (the
+  // map holds one line, at the rate it learned over its first 2.5 s of callbacks).
   const double samplesPerMs = kRate * speed / 1000.0;
   for (size_t i = 1; i < beatCount; ++i)
     EXPECT_NEAR(static_cast<double>(onsets[i] - onsets[i - 1]), 250.0 * samplesPerMs, 0.1 * samplesPerMs)
         << i;
   EXPECT_NEAR(static_cast<double>(onsets[beatCount - 1] - onsets[0]),
-              250.0 * static_cast<double>(beatCount - 1) * samplesPerMs, 0.25 * samplesPerMs);
+              250.0 * static_cast<double>(beatCount - 1) * samplesPerMs, 0.6 * samplesPerMs);
   // And the latency: the due time plus 25 ms, give or take the callbacks' mean delay.
   EXPECT_NEAR(trueMs(static_cast<double>(onsets[0])) - static_cast<double>(dues[0]), kLatency, 1.5);
 }

@@ -46,10 +46,10 @@ TEST(ClockMapTest, ExactCallbacksGiveTheExactLine) {
   EXPECT_NEAR(map.MsAt(map.SampleAt(9000.0)), 9000.0, 1e-6);
 }
 
-// Once settled, the map follows the device to a constant offset (the callbacks' mean delay,
-// which the output latency absorbs). What the ear hears is the spacing: two sounds half a
-// second apart land within 0.1 ms (4 samples) of their true distance even with 2 ms of
-// jitter, and within a sample or two with the whole-millisecond clock alone.
+// Once settled, the map is one straight line through the device's lower edge (the callbacks
+// that came on time). What the ear hears is the spacing: two sounds half a second apart land
+// within a few samples of their true distance, and the line stays within the small
+// tolerance the output latency leaves for it.
 TEST(ClockMapTest, FollowsJitterDriftAndALateCallback) {
   const Case cases[] = {
       {"whole-ms clock", 1.0, 0.0, true, -1, 1.0},
@@ -73,39 +73,45 @@ TEST(ClockMapTest, FollowsJitterDriftAndALateCallback) {
       map.AddCallback(seen, sample);
       if (k >= 260) offsets.push_back(map.SampleAt(seen + 25.0) - dev.TrueSample(seen + 25.0));  // settled
     }
-    EXPECT_NEAR(map.SamplesPerMs(), kRate * c.speed / 1000.0, kRate * c.speed / 1000.0 * 1e-4);
+    EXPECT_NEAR(map.DeviceSamplesPerMs(), kRate * c.speed / 1000.0, kRate * c.speed / 1000.0 * 1e-4);
     double worstStep = 0;
     for (size_t i = kHalfSecond; i < offsets.size(); ++i)
       worstStep = std::max(worstStep, std::fabs(offsets[i] - offsets[i - kHalfSecond]));
     EXPECT_LT(worstStep, c.maxStepSamples);
     const auto [lo, hi] = std::minmax_element(offsets.begin(), offsets.end());
-    EXPECT_LT(*hi - *lo, 0.2 * kRate / 1000.0);  // the offset stays put within 0.2 ms
-    EXPECT_LT(std::max(std::fabs(*lo), std::fabs(*hi)), 2.0 * kRate / 1000.0);
+    EXPECT_LT(*hi - *lo, 1.0 * kRate / 1000.0);  // the line stays put within 1 ms
+    // Never ahead of the device by more than the tolerance (sounds would come late), never
+    // far behind it.
+    EXPECT_GT(*lo, -8.0 * kRate * c.speed / 1000.0);
+    EXPECT_LT(*hi, 3.0 * kRate * c.speed / 1000.0);
+    EXPECT_EQ(map.Jumps(), 0);
   }
 }
 
 TEST(ClockMapTest, OneLateCallbackDoesNotMoveTheMap) {
   SimDevice dev;
   ClockMap steady(kRate), withLate(kRate);
-  for (int k = 0; k < 200; ++k) {
+  for (int k = 0; k < 400; ++k) {
     const int64_t sample = int64_t{k} * kFrames;
     const double seen = std::floor(dev.TrueMs(static_cast<double>(sample)));
     steady.AddCallback(seen, sample);
-    withLate.AddCallback(k == 150 ? seen + 60.0 : seen, sample);
+    withLate.AddCallback(k == 350 ? seen + 60.0 : seen, sample);
   }
-  EXPECT_NEAR(withLate.SampleAt(dev.TrueMs(200.0 * kFrames)), steady.SampleAt(dev.TrueMs(200.0 * kFrames)),
+  EXPECT_NEAR(withLate.SampleAt(dev.TrueMs(400.0 * kFrames)), steady.SampleAt(dev.TrueMs(400.0 * kFrames)),
               1.0);
+  EXPECT_EQ(withLate.Jumps(), 0);
 }
 
-TEST(ClockMapTest, AStalledDeviceRestartsTheFit) {
+TEST(ClockMapTest, AStalledDeviceIsFollowedWithOneStep) {
   SimDevice dev;
   ClockMap map(kRate);
-  for (int k = 0; k < 200; ++k) map.AddCallback(dev.TrueMs(k * kFrames), int64_t{k} * kFrames);
+  for (int k = 0; k < 300; ++k) map.AddCallback(dev.TrueMs(k * kFrames), int64_t{k} * kFrames);
   // The device stops for half a second and then goes on where it was.
   dev.startMs += 500.0;
-  for (int k = 200; k < 220; ++k) map.AddCallback(dev.TrueMs(k * kFrames), int64_t{k} * kFrames);
-  const double now = dev.TrueMs(220.0 * kFrames);
+  for (int k = 300; k < 320; ++k) map.AddCallback(dev.TrueMs(k * kFrames), int64_t{k} * kFrames);
+  const double now = dev.TrueMs(320.0 * kFrames);
   EXPECT_NEAR(map.SampleAt(now), dev.TrueSample(now), 1.0);
+  EXPECT_EQ(map.Jumps(), 1);
 }
 
 TEST(ClockMapTest, FewCallbacksUseTheNominalRate) {
@@ -117,23 +123,30 @@ TEST(ClockMapTest, FewCallbacksUseTheNominalRate) {
   EXPECT_NEAR(map.SamplesPerMs(), kRate / 1000.0, 1e-9);
 }
 
-// A device that falls a few milliseconds behind for good (a short dropout): the map goes
-// over to it bit by bit, without a jump (the fit tilts for a while, and the bend adds at
-// most 0.25 ms per half second), and gets there.
-TEST(ClockMapTest, ASmallShiftIsFollowedGently) {
-  SimDevice dev;
-  ClockMap map(kRate);
-  for (int k = 0; k < 300; ++k) map.AddCallback(dev.TrueMs(k * kFrames), int64_t{k} * kFrames);
-  const int jumps = map.Jumps();
-  dev.startMs += 3.0;
-  std::vector<double> offsets;
-  for (int k = 300; k < 2500; ++k) {
-    map.AddCallback(dev.TrueMs(k * kFrames), int64_t{k} * kFrames);
-    const double due = dev.TrueMs(k * kFrames) + 25.0;
-    offsets.push_back(map.SampleAt(due) - dev.TrueSample(due));
+// A device that falls behind for good by a little (a short dropout) is left alone within the
+// tolerance; by more, the map goes over to it bit by bit (under 0.75 ms per half second),
+// without a step, and gets there.
+TEST(ClockMapTest, AShiftWithinTheToleranceStaysAndALargerOneIsWorkedOffGently) {
+  for (const double shift : {5.0, 10.0}) {
+    SCOPED_TRACE(shift);
+    SimDevice dev;
+    ClockMap map(kRate);
+    for (int k = 0; k < 300; ++k) map.AddCallback(dev.TrueMs(k * kFrames), int64_t{k} * kFrames);
+    const double before = map.SampleAt(dev.TrueMs(300.0 * kFrames) + 25.0);
+    dev.startMs += shift;
+    std::vector<double> offsets;
+    for (int k = 300; k < 2500; ++k) {
+      map.AddCallback(dev.TrueMs(k * kFrames), int64_t{k} * kFrames);
+      const double due = dev.TrueMs(k * kFrames) + 25.0;
+      offsets.push_back(map.SampleAt(due) - dev.TrueSample(due));
+    }
+    for (size_t i = 43; i < offsets.size(); ++i)
+      ASSERT_LE(std::fabs(offsets[i] - offsets[i - 43]), 0.75 * kRate / 1000.0) << i;
+    if (shift < 8.0) {
+      EXPECT_NEAR(map.SampleAt(dev.TrueMs(300.0 * kFrames) + 25.0 - shift), before, 1e-6);  // the line held
+    } else {
+      EXPECT_NEAR(offsets.back(), 0.0, 0.2 * kRate / 1000.0);
+    }
+    EXPECT_EQ(map.Jumps(), 0);
   }
-  for (size_t i = 43; i < offsets.size(); ++i)
-    ASSERT_LE(std::fabs(offsets[i] - offsets[i - 43]), 0.75 * kRate / 1000.0) << i;
-  EXPECT_NEAR(offsets.back(), 0.0, 0.5);
-  EXPECT_EQ(map.Jumps(), jumps);
 }

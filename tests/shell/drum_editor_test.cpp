@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,7 @@ class DrumEditorTest : public PracticeTest {
     std::vector<std::vector<int64_t>> hits;
     for (const auto& g : audio_.gespielt) {
       if (g.slot != taste || g.dueMs < ab) continue;
-      hits.push_back({g.slot, static_cast<int64_t>(g.volume * 127.0f + 0.5f), g.dueMs});
+      hits.push_back({g.slot, static_cast<int64_t>(g.volume * 127.0f + 0.5f), std::llround(g.dueMs)});
     }
     return hits;
   }

@@ -14,7 +14,8 @@ class MetronomeTest : public SoundTest {
  protected:
   // The entries of the list as (time, note, message), in order.
   struct Klick {
-    int zeit, ton, message;
+    double zeit;
+    int ton, message;
     bool operator==(const Klick&) const = default;
   };
   static std::vector<Klick> Klicks() {
@@ -226,3 +227,30 @@ TEST_F(MetronomeTest, SettingsDialogTestSequences) {
 }
 
 }  // namespace
+
+// At tempo 150 a tick is 16.67 ms: 24 of them in single precision come to 399.99 ms while
+// the beat is 400. A note on the beat must start with its click, on the same sample, and
+// every sound of the bar carries the bar's start so the output keeps the bar's spacing.
+TEST_F(MetronomeTest, ANoteOnABeatIsDueWithItsClickToTheFractionOfAMillisecond) {
+  for (const float tempo : {150.0f, 90.0f, 133.0f}) {
+    SCOPED_TRACE(tempo);
+    SoundListe.clear();
+    Metrum(4, 4, 0, tempo);
+    for (int beat = 0; beat < 4; ++beat) Note(beat * 24, 24, 0, 1);
+    TaktStart = 3000;
+    MelodieAn = 1;
+    MetronomFuerTakt();
+    ErstelleGrundMelodie();
+    std::vector<double> klicks, noten;
+    for (const SoundTyp& s : SoundListe) {
+      (s.Kanal == 10 ? klicks : noten).push_back(s.Zeit);
+      EXPECT_EQ(s.Takt, 3000.0);
+    }
+    ASSERT_EQ(klicks.size(), 4u);
+    ASSERT_EQ(noten.size(), 4u);
+    for (int beat = 0; beat < 4; ++beat) {
+      EXPECT_EQ(noten[beat], klicks[beat]) << beat;
+      EXPECT_NEAR(klicks[beat], 3000.0 + beat * 60000.0 / tempo, 1e-9) << beat;
+    }
+  }
+}

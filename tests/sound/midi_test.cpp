@@ -17,6 +17,7 @@
 
 #include "base/api_class.h"
 #include "base/ini_class.h"
+#include "platform/clock.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -291,3 +292,31 @@ TEST_F(MidiWithoutSystemTest, NoMidiSystemLeavesBothDirectionsWithoutAPort) {
 }
 
 }  // namespace
+
+// A drum kit sends note-offs and controllers in bursts. Every message is stamped when it
+// arrives, not when the program looks: one look takes the whole burst, and the note-on at
+// its end keeps the time it came, although the look came 80 ms later.
+TEST_F(MidiJackTest, ABurstIsTakenWholeAndEachMessageKeepsItsArrivalTime) {
+  SetDevice("MidiInDevice", peer_->OutPort());
+  MIDI::Receive();
+  ASSERT_EQ(MIDI::InZustand(), 3);
+  ASSERT_TRUE(InputHears(*peer_)) << kNoConnection;
+
+  const double gesendet = MillisecsGenau();
+  for (int i = 0; i < 20; ++i) peer_->Send({0x89, static_cast<unsigned char>(36 + i), 0x40});
+  peer_->Send({0xB9, 0x04, 0x7F});
+  peer_->Send({0x99, 0x26, 0x64});
+  std::this_thread::sleep_for(80ms);
+  const double geschaut = MillisecsGenau();
+  MIDI::Receive();
+
+  ASSERT_EQ(MIDI::IsAnyMessage(), 22);
+  MidiMessageTyp letzte;
+  while (MIDI::IsAnyMessage() > 0) letzte = MIDI::GetNextMessage();
+  EXPECT_EQ(letzte.Typ, 9);
+  EXPECT_EQ(letzte.Note, 0x26);
+  EXPECT_GE(letzte.Zeit, gesendet);
+  // JACK's dummy driver hands MIDI on once per period (21 ms at 1024 frames).
+  EXPECT_LT(letzte.Zeit, gesendet + 50.0);
+  EXPECT_LT(letzte.Zeit, geschaut - 25.0);
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,8 +17,9 @@ class FakeAudioOut : public AudioOut {
   struct Gespielt {
     int slot;
     float volume;
-    int64_t dueMs;
+    double dueMs;
     TChannel channel;  // kKeinChannel when the slot was empty
+    double barMs;      // kKeinChannel when the slot was empty
   };
   struct Lautstaerke {
     TChannel channel;
@@ -63,9 +65,9 @@ class FakeAudioOut : public AudioOut {
   bool HasSample(int slot) override { return slots.count(slot) > 0; }
   void ClearSamples() override { slots.clear(); }
 
-  TChannel Play(int slot, float volume, int64_t dueMs) override {
+  TChannel Play(int slot, float volume, double dueMs, double barMs = std::nan("")) override {
     const TChannel channel = HasSample(slot) ? ++naechster_ : kKeinChannel;
-    gespielt.push_back({slot, volume, dueMs, channel});
+    gespielt.push_back({slot, volume, dueMs, channel, barMs});
     return channel;
   }
   void SetVolume(TChannel channel, float volume) override { lautstaerken.push_back({channel, volume}); }

@@ -33,6 +33,7 @@
 #include "platform/canvas.h"
 #include "qt_test_helfer.h"
 #include "shell/mdi.h"
+#include "sound/sound_typ.h"
 #include "support/temp_home.h"
 #include "ui/haupt_fenster.h"
 #include "ui/leinwand_widget.h"
@@ -345,7 +346,6 @@ TEST_F(MainWindowTest, TicksAt250HzAndPaintsAtMostOncePerScreenRefresh) {
   MainWindow fenster;
   fenster.Zeige();
   EXPECT_TRUE(fenster.Takt().isActive());
-  EXPECT_EQ(fenster.Takt().interval(), 4);
   EXPECT_EQ(fenster.Takt().timerType(), Qt::PreciseTimer);
 
   LeinwandWidget* leinwand = fenster.Leinwand();
@@ -358,16 +358,30 @@ TEST_F(MainWindowTest, TicksAt250HzAndPaintsAtMostOncePerScreenRefresh) {
   ASSERT_TRUE(Warte([&] { return leinwand->Gezeichnet() > vorher; }));
   EXPECT_EQ(leinwand->Gezeichnet(), vorher + 1);
 
-  // Every tick runs the tick hook and asks for a repaint; the paintings stay within one
-  // per refresh however many ticks there were.
+  // At rest the tick slows down and nothing is painted until an event comes.
   long ticks = 0;
   SetzeTaktHook([&] { ++ticks; });
+  ASSERT_TRUE(Warte([&] { return fenster.Takt().interval() == 50; }));
+  ASSERT_TRUE(Warte([&] { return ticks >= 3; }));
+  const long inRuhe = leinwand->Gezeichnet();
+  ticks = 0;
+  ASSERT_TRUE(Warte([&] { return ticks >= 5; }));
+  EXPECT_EQ(leinwand->Gezeichnet(), inRuhe);
+  MeldeEreignis({EreignisArt::kMausBewegt, nullptr, 0, 10, 10});
+  ASSERT_TRUE(Warte([&] { return leinwand->Gezeichnet() > inRuhe; }));
+
+  // While sound is due, every tick runs at 250 Hz and asks for a repaint; the paintings stay
+  // within one per refresh however many ticks there were.
+  SoundTyp::AddSound(1e9, 60, 1, 0, 0, 0, kKeinChannel, 1.0f);
+  ASSERT_TRUE(Warte([&] { return fenster.Takt().interval() == 4; }));
+  ticks = 0;
   const long start = leinwand->Gezeichnet();
   QElapsedTimer uhr;
   uhr.start();
   ASSERT_TRUE(Warte([&] { return ticks >= 30; }));
   const qint64 dauer = uhr.elapsed();
   const long bilder = leinwand->Gezeichnet() - start;
+  SoundListe.clear();
   EXPECT_GE(bilder, 1);
   EXPECT_LE(bilder, dauer / leinwand->BildAbstandMs() + 2);
 }

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the program costs the processor: it runs under Xvfb with a PulseAudio null sink, in a
+# fresh home, first idle and then (if KEYS names xdotool keys that start a run) practising;
+# for each stretch the share of one core it used, read from /proc.
+#   bench/cpu_load.sh BUILD_DIR [DISPLAY_NUMBER] [SECONDS]
+# START="xdotool args..." is run after the idle stretch to start a practice run.
+set -euo pipefail
+build="${1:?build folder with tappwerk}"
+display="${2:-31}"
+seconds="${3:-30}"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/home" "$work/rt" "$work/music" "$work/data"
+chmod 700 "$work/rt"
+
+Xvfb ":$display" -screen 0 1280x800x24 >/dev/null 2>&1 &
+pids+=($!)
+HOME="$work/home" XDG_RUNTIME_DIR="$work/rt" pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+  --disable-shm=yes -L "module-native-protocol-unix auth-anonymous=1 socket=$work/native" \
+  -L "module-null-sink sink_name=tw format=float32le channels=1 rate=44100" >/dev/null 2>&1 &
+pids+=($!)
+sleep 2
+
+DISPLAY=":$display" HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_MUSIC_DIR="$work/music" \
+  XDG_RUNTIME_DIR="$work/rt" PULSE_SERVER="unix:$work/native" SDL_AUDIODRIVER=pulseaudio \
+  "$build/tappwerk" >/dev/null 2>&1 &
+app=$!
+pids+=($app)
+sleep 8  # start-up, first paint, the clock map settling
+
+ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
+hz="$(getconf CLK_TCK)"
+measure() {
+  local before after
+  before="$(ticks)"
+  sleep "$seconds"
+  after="$(ticks)"
+  awk -v a="$before" -v b="$after" -v hz="$hz" -v s="$seconds" -v what="$1" \
+    'BEGIN { printf "%-10s %5.2f %% of one core over %d s\n", what, 100 * (b - a) / hz / s, s }'
+}
+measure idle
+if [ -n "${START:-}" ]; then
+  # shellcheck disable=SC2086
+  DISPLAY=":$display" xdotool $START
+  sleep 3
+  measure practice
+fi

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Recorded audio callbacks and Play calls of real devices, replayed through the real mixer
+// and its clock map: where each sound would have started, deterministically and without a
+// device. Header-only, so the drift report in bench/ uses the same replay as the tests.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/audio_engine.h"
+#include "platform/audio_mixer.h"
+
+namespace audio_trace {
+
+inline constexpr int kRate = 44100;
+inline constexpr int kAccentSlot = 67;  // the bar's first click: where a bar begins
+
+// One line of a trace: "callback,T,FRAMES" or "play,T,DUE,SLOT".
+struct Event {
+  bool play = false;
+  double ms = 0;
+  int frames = 0;
+  double dueMs = 0;
+  int slot = 0;
+};
+
+inline std::vector<Event> Load(const std::string& path) {
+  std::vector<Event> events;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::stringstream fields(line);
+    std::string kind, a, b, c;
+    std::getline(fields, kind, ',');
+    std::getline(fields, a, ',');
+    std::getline(fields, b, ',');
+    std::getline(fields, c, ',');
+    Event e;
+    e.play = kind == "play";
+    e.ms = std::stod(a);
+    if (e.play) {
+      e.dueMs = std::stod(b);
+      e.slot = std::stoi(c);
+    } else {
+      e.frames = std::stoi(b);
+    }
+    events.push_back(e);
+  }
+  return events;
+}
+
+struct Sound {
+  double dueMs;
+  double barMs;  // the due time of its bar's first click
+  int slot;
+  int64_t sample = -1;  // where it started in the output (-1: never)
+  bool late = false;
+};
+
+struct Callback {
+  double ms;
+  int64_t sample;
+};
+
+struct Replay {
+  std::vector<Sound> sounds;
+  std::vector<Callback> callbacks;
+  int late = 0;
+  double latencyMs = 0;
+};
+
+// Feeds the trace to a mixer in the order it happened: each Play before the callbacks that
+// followed it, each callback with its recorded time. Sounds carry the start of their bar, as
+// the program hands it over.
+inline Replay Run(const std::vector<Event>& events) {
+  Replay r;
+  r.latencyMs = platform::AudioEngine::LatencyFor(kRate, 512);
+  platform::AudioMixer mixer(kRate, r.latencyMs);
+  std::vector<platform::AudioMixer::Start> starts;
+  starts.reserve(events.size());
+  mixer.LogStarts(&starts);
+  auto blip = std::make_shared<const std::vector<float>>(1, 0.25f);
+  std::map<TChannel, size_t> byChannel;
+  double barMs = std::numeric_limits<double>::quiet_NaN();
+  std::vector<float> buffer;
+  for (const Event& e : events) {
+    if (e.play) {
+      if (e.slot == kAccentSlot) barMs = e.dueMs;
+      byChannel[mixer.Play(blip, 1.0f, e.dueMs, barMs)] = r.sounds.size();
+      r.sounds.push_back({e.dueMs, barMs, e.slot});
+    } else {
+      buffer.resize(static_cast<size_t>(e.frames));
+      r.callbacks.push_back({e.ms, mixer.FramesMixed()});
+      mixer.Mix(buffer.data(), e.frames, e.ms);
+    }
+  }
+  for (const auto& s : starts) {
+    Sound& sound = r.sounds[byChannel[s.channel]];
+    sound.sample = s.sample;
+    sound.late = s.late;
+  }
+  r.late = mixer.LateStarts();
+  return r;
+}
+
+// Least-squares line "sample = a + b * due" through the sounds; the largest distance from it.
+inline double WorstOffLine(const std::vector<const Sound*>& sounds) {
+  if (sounds.size() < 3) return 0;
+  const double d0 = sounds.front()->dueMs;
+  const auto s0 = static_cast<double>(sounds.front()->sample);
+  double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (const Sound* s : sounds) {
+    const double x = s->dueMs - d0, y = static_cast<double>(s->sample) - s0;
+    n += 1;
+    sx += x;
+    sy += y;
+    sxx += x * x;
+    sxy += x * y;
+  }
+  const double den = n * sxx - sx * sx;
+  if (den <= 0) return 0;
+  const double b = (n * sxy - sx * sy) / den, a = (sy - b * sx) / n;
+  double worst = 0;
+  for (const Sound* s : sounds)
+    worst = std::max(worst, std::fabs(static_cast<double>(s->sample) - s0 - (a + b * (s->dueMs - d0))));
+  return worst;
+}
+
+inline std::vector<const Sound*> Started(const Replay& r) {
+  std::vector<const Sound*> out;
+  for (const Sound& s : r.sounds)
+    if (s.sample >= 0) out.push_back(&s);
+  return out;
+}
+
+// The worst distance, in samples, of a sound from the line through its own bar's sounds.
+inline double WorstInABar(const Replay& r) {
+  std::map<double, std::vector<const Sound*>> bars;
+  for (const Sound* s : Started(r))
+    if (!std::isnan(s->barMs)) bars[s->barMs].push_back(s);
+  double worst = 0;
+  for (const auto& [bar, sounds] : bars) worst = std::max(worst, WorstOffLine(sounds));
+  return worst;
+}
+
+// The time the device reached `sample`, from the callbacks around it (a line through the
+// half second either side, so one late callback does not count).
+inline double DeviceMsAt(const Replay& r, double sample) {
+  const double span = 0.5 * kRate;
+  double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (const Callback& c : r.callbacks) {
+    const double x = static_cast<double>(c.sample) - sample;
+    if (std::fabs(x) > span) continue;
+    n += 1;
+    sx += x;
+    sy += c.ms;
+    sxx += x * x;
+    sxy += x * c.ms;
+  }
+  const double den = n * sxx - sx * sx;
+  if (n < 3 || den <= 0) return std::numeric_limits<double>::quiet_NaN();
+  const double b = (n * sxy - sx * sy) / den;
+  return (sy - b * sx) / n;  // the line at x = 0
+}
+
+struct Drift {
+  double soundsMs = 0;  // how far the sounds move against their due times over the trace
+  double deviceMs = 0;  // how far the device's own clock moves against the program's
+};
+
+// The sounds' drift: the spread of (when the device played it - when it was due). The
+// device's: the spread of its callbacks against a nominal-rate line, over the same stretch.
+inline Drift DriftOf(const Replay& r) {
+  Drift d;
+  std::vector<double> off;
+  for (const Sound* s : Started(r)) {
+    const double ms = DeviceMsAt(r, static_cast<double>(s->sample));
+    if (!std::isnan(ms)) off.push_back(ms - s->dueMs);
+  }
+  if (!off.empty())
+    d.soundsMs = *std::max_element(off.begin(), off.end()) - *std::min_element(off.begin(), off.end());
+  const auto sounds = Started(r);
+  if (sounds.empty()) return d;
+  const auto from = sounds.front()->sample, to = sounds.back()->sample;
+  std::vector<double> dev;
+  for (const Callback& c : r.callbacks) {
+    if (c.sample < from || c.sample > to) continue;
+    const double ms = DeviceMsAt(r, static_cast<double>(c.sample));
+    if (!std::isnan(ms)) dev.push_back(ms - 1000.0 * static_cast<double>(c.sample) / kRate);
+  }
+  if (!dev.empty())
+    d.deviceMs = *std::max_element(dev.begin(), dev.end()) - *std::min_element(dev.begin(), dev.end());
+  return d;
+}
+
+}  // namespace audio_trace
