@@ -143,9 +143,21 @@ std::string Utf8ToUtf16(const std::string& utf8, bool bigEndian) {
 
 std::string Utf8ToUtf16LeWithBom(const std::string& utf8) { return Utf8ToUtf16(utf8, false); }
 
+bool IstGueltigesUtf8(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    const size_t anfang = i;
+    // A real U+FFFD is three bytes; the decoder's stand-in for a bad byte moves on by one.
+    if (NextCodePoint(s, i) == 0xFFFD && i - anfang != 3) return false;
+  }
+  return true;
+}
+
 std::string EncodeForSave(const std::string& utf8) {
   std::string latin1;
   if (Utf8ToLatin1(utf8, latin1)) return latin1;
+  // UTF-16 would put U+FFFD in place of bytes that are no UTF-8, for good: such a text is
+  // saved as UTF-8 with its mark and every byte as it is.
+  if (!IstGueltigesUtf8(utf8)) return "\xEF\xBB\xBF" + utf8;
   return Utf8ToUtf16LeWithBom(utf8);
 }
 
@@ -167,10 +179,9 @@ std::string KodiereWie(const std::string& utf8, Kodierung& kodierung) {
     case Kodierung::Latin1:
       break;
   }
-  std::string latin1;
-  if (Utf8ToLatin1(utf8, latin1)) return latin1;
-  kodierung = Kodierung::Utf16Le;
-  return Utf8ToUtf16(utf8, false);
+  std::string bytes = EncodeForSave(utf8);
+  kodierung = ErkenneKodierung(bytes);
+  return bytes;
 }
 
 std::string ToUpper(std::string s) {
