@@ -2,8 +2,8 @@
 // Soak run: one hour of practice on the fake clock, every shipped lesson in turn with
 // melody and drums on, taps at random moments, the bar repainted at the screen's pace and
 // each run ended with its rating report. It takes a few minutes and reports the resident
-// memory after the first lesson and at the end: the two must stay close, since nothing of a
-// finished run may be kept.
+// memory after the first lesson, half-way and at the end: they must stay close, since
+// nothing of a finished run may be kept.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -130,12 +130,14 @@ void BM_EineStundeUeben(benchmark::State& state) {
   const int64_t stunde = (minuten ? std::max(1, std::atoi(minuten)) : 60) * int64_t{60000};
   const int64_t jeLektion = lektionen.empty() ? stunde : stunde / static_cast<int64_t>(lektionen.size());
   long rssAnfang = 0;
+  long rssMitte = 0;
   long rssEnde = 0;
   for (auto _ : state) {
     for (size_t i = 0; i < lektionen.size(); ++i) {
       UebeLektion(uhr, info, lektionen[i], jeLektion, zufall);
       // Measured after the first lesson: pictures, samples and caches are in by then.
       if (i == 0) rssAnfang = RssKiB();
+      if (i == lektionen.size() / 2) rssMitte = RssKiB();
     }
     rssEnde = RssKiB();
   }
@@ -145,6 +147,7 @@ void BM_EineStundeUeben(benchmark::State& state) {
   state.counters["practised_min"] =
       static_cast<double>(jeLektion * static_cast<int64_t>(lektionen.size())) / 60000.0;
   state.counters["rss_start_KiB"] = static_cast<double>(rssAnfang);
+  state.counters["rss_half_KiB"] = static_cast<double>(rssMitte);
   state.counters["rss_end_KiB"] = static_cast<double>(rssEnde);
   state.counters["rss_growth_KiB"] = static_cast<double>(rssEnde - rssAnfang);
 
