@@ -50,6 +50,13 @@ void FuzzStart() {
   StarteProgramm();
 }
 
+// The start (samples decoded, pictures and the library loaded) is made before the first
+// input, where libFuzzer's time limit for one input does not count it.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzStart();
+  return 0;
+}
+
 std::string FuzzDatei(const std::string& pfad, const uint8_t* data, size_t size) {
   platform::WriteFileAtomic(pfad, std::string(reinterpret_cast<const char*>(data), size));
   return pfad;

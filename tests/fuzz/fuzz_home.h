@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <string>
 
-// Starts the program once in a temporary home that is removed at exit.
+// Starts the program once in a temporary home that is removed at exit (before the first
+// input, from LLVMFuzzerInitialize; the harnesses call it too, which costs nothing then).
 void FuzzStart();
 
 // Writes the bytes to the file and returns its path.
