@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Soak run: one hour of practice on the fake clock, every shipped lesson in turn with
 // melody and drums on, taps at random moments, the bar repainted at the screen's pace and
-// each run ended with its rating report. It takes a few minutes and reports the resident
-// memory after the first lesson, half-way and at the end: they must stay close, since
-// nothing of a finished run may be kept.
+// each run ended with its rating report; the lessons are gone through twice, half an hour
+// each time. It takes a few minutes and reports the resident memory after the first lesson,
+// after the first round (every lesson, bar, pattern and cached file met once) and at the
+// end: the last two must stay close, since nothing of a finished run may be kept.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -128,16 +129,19 @@ void BM_EineStundeUeben(benchmark::State& state) {
   // TAPPWERK_SOAK_MINUTES shortens (or lengthens) the hour for a quick look.
   const char* minuten = std::getenv("TAPPWERK_SOAK_MINUTES");
   const int64_t stunde = (minuten ? std::max(1, std::atoi(minuten)) : 60) * int64_t{60000};
-  const int64_t jeLektion = lektionen.empty() ? stunde : stunde / static_cast<int64_t>(lektionen.size());
-  long rssAnfang = 0;
-  long rssMitte = 0;
+  constexpr int kRunden = 2;
+  const int64_t jeLektion =
+      lektionen.empty() ? stunde : stunde / static_cast<int64_t>(kRunden * lektionen.size());
+  long rssErsteLektion = 0;
+  long rssErsteRunde = 0;
   long rssEnde = 0;
   for (auto _ : state) {
-    for (size_t i = 0; i < lektionen.size(); ++i) {
-      UebeLektion(uhr, info, lektionen[i], jeLektion, zufall);
-      // Measured after the first lesson: pictures, samples and caches are in by then.
-      if (i == 0) rssAnfang = RssKiB();
-      if (i == lektionen.size() / 2) rssMitte = RssKiB();
+    for (int runde = 0; runde < kRunden; ++runde) {
+      for (size_t i = 0; i < lektionen.size(); ++i) {
+        UebeLektion(uhr, info, lektionen[i], jeLektion, zufall);
+        if (runde == 0 && i == 0) rssErsteLektion = RssKiB();
+      }
+      if (runde == 0) rssErsteRunde = RssKiB();
     }
     rssEnde = RssKiB();
   }
@@ -145,11 +149,11 @@ void BM_EineStundeUeben(benchmark::State& state) {
   state.counters["taps"] = static_cast<double>(tipps);
   state.counters["lessons"] = static_cast<double>(lektionen.size());
   state.counters["practised_min"] =
-      static_cast<double>(jeLektion * static_cast<int64_t>(lektionen.size())) / 60000.0;
-  state.counters["rss_start_KiB"] = static_cast<double>(rssAnfang);
-  state.counters["rss_half_KiB"] = static_cast<double>(rssMitte);
+      static_cast<double>(jeLektion * kRunden * static_cast<int64_t>(lektionen.size())) / 60000.0;
+  state.counters["rss_first_lesson_KiB"] = static_cast<double>(rssErsteLektion);
+  state.counters["rss_first_round_KiB"] = static_cast<double>(rssErsteRunde);
   state.counters["rss_end_KiB"] = static_cast<double>(rssEnde);
-  state.counters["rss_growth_KiB"] = static_cast<double>(rssEnde - rssAnfang);
+  state.counters["rss_second_round_growth_KiB"] = static_cast<double>(rssEnde - rssErsteRunde);
 
   SetzeInfoFenster(nullptr);
   SetzeLeinwand(nullptr);
