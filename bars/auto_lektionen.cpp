@@ -2,6 +2,8 @@
 // The automatic lessons that always hold the newest saved bars.
 #include "bars/auto_lektionen.h"
 
+#include <vector>
+
 #include "base/api_class.h"
 #include "base/ini_class.h"
 #include "platform/files.h"
@@ -23,14 +25,17 @@ std::string Step(int k) { return "Step " + std::to_string(k); }
 }  // namespace
 
 int AktualisiereAutoLektionen(const std::string& taktName) {
-  int fehler = 0;
-  const std::string neu = AutoLektion("New.LSNA");
-  for (int k = 1; k <= 5; ++k) fehler += IniClass::Schreiben(neu, Step(k), "Takt", taktName);
+  // Each lesson is saved in one write, so an interrupted save leaves it either as it was
+  // or wholly up to date, never with some steps moved and others not.
+  std::vector<IniClass::Eintrag> neuSteps;
+  for (int k = 1; k <= 5; ++k) neuSteps.push_back({Step(k), "Takt", taktName});
+  int fehler = IniClass::SchreibenAlle(AutoLektion("New.LSNA"), neuSteps);
 
   const std::string letzte = AutoLektion("Last5.LSNA");
-  for (int k = 4; k >= 1; --k) {
-    fehler += IniClass::Schreiben(letzte, Step(k + 1), "Takt", IniClass::Lesen(letzte, Step(k), "Takt"));
-  }
-  fehler += IniClass::Schreiben(letzte, Step(1), "Takt", taktName);
+  std::vector<IniClass::Eintrag> letzteSteps;
+  for (int k = 4; k >= 1; --k)
+    letzteSteps.push_back({Step(k + 1), "Takt", IniClass::Lesen(letzte, Step(k), "Takt")});
+  letzteSteps.push_back({Step(1), "Takt", taktName});
+  fehler += IniClass::SchreibenAlle(letzte, letzteSteps);
   return fehler == 0 ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 
 #include "bars/save_typ.h"
 #include "base/api_class.h"
+#include "base/localization.h"
 
 std::string NurDateiName(const std::string& pfad) {
   const size_t slash = pfad.find_last_of(ApiClass::Sep);
@@ -13,6 +14,12 @@ std::string NurDateiName(const std::string& pfad) {
 std::string Endung(const std::string& pfad) {
   const size_t punkt = pfad.find_last_of('.');
   return punkt == std::string::npos ? std::string() : pfad.substr(punkt + 1);
+}
+
+std::string NamensFehler(const std::string& pfad) {
+  const std::string name = NurDateiName(pfad);
+  if (name.find_first_of("[]\r\n") == std::string::npos) return "";
+  return ErsetzePlatzhalter("{{A file name must not contain '[', ']' or a line break: '[*]'}}", name);
 }
 
 int IstReinerDateiName(const std::string& name) {

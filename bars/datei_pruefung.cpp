@@ -52,9 +52,6 @@ std::string FormatFehler() {
     if (SaveTyp::ZerlegeNotenZeile(SaveTyp::TrenneWert(TaktZeilen[i])) != 0) {
       return "line " + std::to_string(i + 1) + ": a Note line needs six fields (\"" + TaktZeilen[i] + "\")";
     }
-    if (AktNote.System != 1 && AktNote.System != 2) {
-      return "line " + std::to_string(i + 1) + ": the system must be 1 or 2 (\"" + TaktZeilen[i] + "\")";
-    }
   }
   const int metrum = ZeileMit("Metrum");
   if (metrum < 0) return "no Metrum line";

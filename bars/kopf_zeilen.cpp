@@ -76,6 +76,10 @@ std::string TaktKopfFehler() {
         return "\"" + TaktZeilen[i] + "\" gives a tempo outside " + std::to_string(kTempoMin) + " to " +
                std::to_string(kTempoMax);
       }
+    } else if (schluessel == "Note" && SaveTyp::ZerlegeNotenZeile(wert) == 0 && AktNote.System != 1 &&
+               AktNote.System != 2) {
+      // A note on no stave is neither drawn nor rated: the bar is no bar of the format.
+      return "line " + std::to_string(i + 1) + ": the system must be 1 or 2 (\"" + TaktZeilen[i] + "\")";
     }
   }
   return "";

@@ -15,6 +15,7 @@ int LiesMetrumWert(const std::string& wert);
 // outside the format's range, else 1.
 int LiesRasterWert(const std::string& wert, bool nurSysteme);
 
-// Why the Metrum or Raster line of the bar in the buffer is outside the format (a metre
-// that is none, a tempo out of range); "" when both are fine or missing.
+// Why the bar in the buffer is outside the format in a way that keeps it from being loaded:
+// a Metrum that is no metre, a Raster tempo out of range, or a Note line on a system other
+// than 1 or 2; "" when all are fine or missing.
 std::string TaktKopfFehler();

@@ -44,6 +44,10 @@ int SaveTyp::SaveTaktKlarText() {
   AktDatei = DateiAuswahl(vorschlag, 2, 1);
   SetzeStatusText("{{The bar was not saved!}}");
   if (AktDatei.empty()) return 0;
+  if (const std::string namensFehler = NamensFehler(AktDatei); !namensFehler.empty()) {
+    SetzeStatusText(namensFehler + " Takt wurde nicht gespeichert!");
+    return 0;
+  }
 
   std::string pfad = AktDatei;
   // Only the chosen name asks for a number: a folder called "Autos" must not.

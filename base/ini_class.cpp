@@ -36,6 +36,25 @@ std::string SettingsFile(const std::string& file) {
   return file.empty() ? ApiClass::AppPfad() + IniClass::AppIniName() : file;
 }
 
+// A section header counts only at the start of a line, so a "[" inside a value (a bar
+// named "Rock [Intro].tkt", a value "1[B]") neither ends a section nor is taken for one.
+size_t FindeKopf(const std::string& text, const std::string& section) {
+  const std::string kopf = "[" + section + "]";
+  for (size_t p = text.find(kopf); p != std::string::npos; p = text.find(kopf, p + 1)) {
+    if (p == 0 || text[p - 1] == '\n') return p;
+  }
+  return std::string::npos;
+}
+
+// Where the section that starts before `von` ends: at the next header line, else at the end.
+size_t SektionsEnde(const std::string& text, size_t von) {
+  const size_t lf = text.find("\n[", von);
+  return lf == std::string::npos ? text.size() : lf + 1;
+}
+
+// A line break inside a value would end its line early and could start a section of its own.
+bool HatZeilenumbruch(const std::string& wert) { return wert.find_first_of("\r\n") != std::string::npos; }
+
 int DigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -53,19 +72,20 @@ IniClass* IniClass::Lade(const std::string& path) {
   auto entry = std::make_unique<IniClass>();
   entry->Name = path;
   if (ApiClass::FileExists(path)) {
-    if (auto bytes = platform::ReadFile(path)) entry->Text = text::DecodeFile(*bytes);
+    if (auto bytes = platform::ReadFile(path)) {
+      entry->Text = text::DecodeFile(*bytes);
+      entry->Kodierung = text::ErkenneKodierung(*bytes);
+    }
   }
   Cache().push_back(std::move(entry));
   return Cache().back().get();
 }
 
 std::string IniClass::LiesSektion(const std::string& section, const std::string& key) const {
-  const size_t header = Text.find("[" + section + "]");
+  const size_t header = FindeKopf(Text, section);
   if (header == std::string::npos) return "";
-  const size_t b = Text.find(']', header + 1);
-  if (b == std::string::npos) return "";
-  size_t e = Text.find('[', b);
-  if (e == std::string::npos) e = Text.size();
+  const size_t b = header + section.size() + 1;  // the closing "]"
+  const size_t e = SektionsEnde(Text, b);
   const size_t f = Text.find("\n" + key + "=", b);
   if (f == std::string::npos || f >= e) return "";
   // The line runs to the next LF inside the block; a CR before it is dropped only when
@@ -80,13 +100,14 @@ std::string IniClass::LiesSektion(const std::string& section, const std::string&
 }
 
 int IniClass::SchreibeSektion(const std::string& section, const std::string& key, const std::string& value) {
-  const size_t p = Text.find("[" + section + "]");
+  const size_t p = FindeKopf(Text, section);
   if (p == std::string::npos) {
+    // A text whose last line has no line end gets one, so the header starts a line.
+    if (!Text.empty() && Text.back() != '\n') Text += "\r\n";
     Text += "[" + section + "]\r\n" + key + "=" + value + "\r\n";
     return 0;
   }
-  size_t e = Text.find('[', p + 1);
-  if (e == std::string::npos) e = Text.size();
+  const size_t e = SektionsEnde(Text, p + 1);
   const size_t f = Text.find("\n" + key + "=", p);
   if (f == std::string::npos || f > e) {
     // Add the key as the last line of its section, right after the line end that closes it.
@@ -116,15 +137,27 @@ std::string IniClass::_Lesen(const std::string& path, const std::string& section
 
 int IniClass::_Schreiben(const std::string& path, const std::string& section, const std::string& key,
                          const std::string& value) {
+  return _SchreibenAlle(path, {{section, key, value}});
+}
+
+int IniClass::_SchreibenAlle(const std::string& path, const std::vector<Eintrag>& eintraege) {
+  for (const Eintrag& e : eintraege) {
+    if (HatZeilenumbruch(e.Sektion) || HatZeilenumbruch(e.Schluessel) || HatZeilenumbruch(e.Wert)) {
+      LastError() = path + ": a value cannot hold a line break";
+      return 1;
+    }
+  }
   IniClass* entry = Lookup(path);
   const std::string before = entry->Text;
-  entry->SchreibeSektion(section, key, value);
+  for (const Eintrag& e : eintraege) entry->SchreibeSektion(e.Sektion, e.Schluessel, e.Wert);
+  text::Kodierung kodierung = entry->Kodierung;
   std::string error;
-  if (!platform::WriteFileAtomic(path, text::EncodeForSave(entry->Text), &error)) {
+  if (!platform::WriteFileAtomic(path, text::KodiereWie(entry->Text, kodierung), &error)) {
     entry->Text = before;  // the cache keeps what the file still holds
     LastError() = path + ": " + error;
     return 1;
   }
+  entry->Kodierung = kodierung;
   return 0;
 }
 
@@ -144,6 +177,10 @@ int IniClass::Value(const std::string& file, const std::string& section, const s
 int IniClass::Schreiben(const std::string& file, const std::string& section, const std::string& key,
                         const std::string& value) {
   return _Schreiben(SettingsFile(file), section, key, value);
+}
+
+int IniClass::SchreibenAlle(const std::string& file, const std::vector<Eintrag>& eintraege) {
+  return _SchreibenAlle(SettingsFile(file), eintraege);
 }
 
 int IniClass::UpdateIniFile(const std::string& file) { return _UpdateIniFile(SettingsFile(file)); }

@@ -5,11 +5,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "base/text_encoding.h"
 
 class IniClass {
  public:
   std::string Name;  // the path the file was loaded from; the cache key
   std::string Text;  // the whole content (UTF-8); empty when the file did not exist
+  // The file's own encoding, kept when it is saved again.
+  text::Kodierung Kodierung = text::Kodierung::Latin1;
+
+  // One key to set in one of several writes saved together.
+  struct Eintrag {
+    std::string Sektion, Schluessel, Wert;
+  };
 
   // A file argument of "" means the settings file, AppPfad() + AppIniName().
   static std::string Lesen(const std::string& file, const std::string& section, const std::string& key);
@@ -19,11 +29,15 @@ class IniClass {
   static int Schreiben(const std::string& file, const std::string& section, const std::string& key,
                        const std::string& value);
   static int UpdateIniFile(const std::string& file);
+  // Sets all keys in order and saves the file once: the file holds either none of the
+  // changes or all of them. 0 on success, 1 as Schreiben.
+  static int SchreibenAlle(const std::string& file, const std::vector<Eintrag>& eintraege);
 
   static std::string _Lesen(const std::string& path, const std::string& section, const std::string& key);
   static int _Schreiben(const std::string& path, const std::string& section, const std::string& key,
                         const std::string& value);
   static int _UpdateIniFile(const std::string& path);
+  static int _SchreibenAlle(const std::string& path, const std::vector<Eintrag>& eintraege);
   static IniClass* Lade(const std::string& path);
 
   std::string LiesSektion(const std::string& section, const std::string& key) const;

@@ -116,11 +116,15 @@ bool Utf8ToLatin1(const std::string& utf8, std::string& out) {
   return ok;
 }
 
-std::string Utf8ToUtf16LeWithBom(const std::string& utf8) {
-  std::string out = "\xFF\xFE";
+namespace {
+
+std::string Utf8ToUtf16(const std::string& utf8, bool bigEndian) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
   auto put = [&](uint32_t u) {
-    out += static_cast<char>(u & 0xFF);
-    out += static_cast<char>(u >> 8);
+    const char hoch = static_cast<char>(u >> 8);
+    const char tief = static_cast<char>(u & 0xFF);
+    out += bigEndian ? hoch : tief;
+    out += bigEndian ? tief : hoch;
   };
   for (size_t i = 0; i < utf8.size();) {
     uint32_t cp = NextCodePoint(utf8, i);
@@ -135,10 +139,49 @@ std::string Utf8ToUtf16LeWithBom(const std::string& utf8) {
   return out;
 }
 
+}  // namespace
+
+std::string Utf8ToUtf16LeWithBom(const std::string& utf8) { return Utf8ToUtf16(utf8, false); }
+
+bool IstGueltigesUtf8(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    const size_t anfang = i;
+    // A real U+FFFD is three bytes; the decoder's stand-in for a bad byte moves on by one.
+    if (NextCodePoint(s, i) == 0xFFFD && i - anfang != 3) return false;
+  }
+  return true;
+}
+
 std::string EncodeForSave(const std::string& utf8) {
   std::string latin1;
   if (Utf8ToLatin1(utf8, latin1)) return latin1;
+  // UTF-16 would put U+FFFD in place of bytes that are no UTF-8, for good: such a text is
+  // saved as UTF-8 with its mark and every byte as it is.
+  if (!IstGueltigesUtf8(utf8)) return "\xEF\xBB\xBF" + utf8;
   return Utf8ToUtf16LeWithBom(utf8);
+}
+
+Kodierung ErkenneKodierung(const std::string& bytes) {
+  if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return Kodierung::Utf8MitMarke;
+  if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0) return Kodierung::Utf16Le;
+  if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFE\xFF") == 0) return Kodierung::Utf16Be;
+  return Kodierung::Latin1;
+}
+
+std::string KodiereWie(const std::string& utf8, Kodierung& kodierung) {
+  switch (kodierung) {
+    case Kodierung::Utf8MitMarke:
+      return "\xEF\xBB\xBF" + utf8;
+    case Kodierung::Utf16Le:
+      return Utf8ToUtf16(utf8, false);
+    case Kodierung::Utf16Be:
+      return Utf8ToUtf16(utf8, true);
+    case Kodierung::Latin1:
+      break;
+  }
+  std::string bytes = EncodeForSave(utf8);
+  kodierung = ErkenneKodierung(bytes);
+  return bytes;
 }
 
 std::string ToUpper(std::string s) {

@@ -21,12 +21,25 @@ namespace {
 
 std::string MemberOf(const std::string& path) { return path.substr(std::strlen(kDataPrefix)); }
 
+SchreibSchritte& EchteSchritte() {
+  static SchreibSchritte echte;
+  return echte;
+}
+
+SchreibSchritte* gesetzteSchritte = nullptr;
+
+SchreibSchritte& Schritte() { return gesetzteSchritte ? *gesetzteSchritte : EchteSchritte(); }
+
 bool WriteAll(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t n = Schritte().Schreibe(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = EIO;  // a device that takes nothing would loop for ever
       return false;
     }
     done += static_cast<size_t>(n);
@@ -48,6 +61,25 @@ std::string LinkZiel(const std::string& path) {
 }
 
 }  // namespace
+
+int SchreibSchritte::Anlegen(char* muster) { return ::mkostemp(muster, O_CLOEXEC); }
+int SchreibSchritte::Rechte(int fd, mode_t modus) { return ::fchmod(fd, modus); }
+ssize_t SchreibSchritte::Schreibe(int fd, const char* daten, size_t anzahl) {
+  return ::write(fd, daten, anzahl);
+}
+int SchreibSchritte::Sichere(int fd) { return ::fsync(fd); }
+int SchreibSchritte::Schliesse(int fd) { return ::close(fd); }
+int SchreibSchritte::Umbenenne(const char* von, const char* nach) { return ::rename(von, nach); }
+
+int SchreibSchritte::SichereOrdner(const char* ordner) {
+  const int fd = ::open(ordner, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  const int ergebnis = ::fsync(fd);
+  ::close(fd);
+  return ergebnis;
+}
+
+void SetzeSchreibSchritte(SchreibSchritte* schritte) { gesetzteSchritte = schritte; }
 
 bool IsDataPath(const std::string& path) { return path.rfind(kDataPrefix, 0) == 0; }
 
@@ -132,24 +164,29 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
   // link, say) can redirect the write. The name keeps the ".tmp~" mark that the clean-up at
   // start looks for.
   std::string tmp = ziel + ".tmp~XXXXXX";
-  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  SchreibSchritte& schritte = Schritte();
+  const int fd = schritte.Anlegen(tmp.data());
   if (fd < 0) return fail(std::strerror(errno));
-  if (::fchmod(fd, modus) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+  if (schritte.Rechte(fd, modus) != 0 || !WriteAll(fd, bytes) || schritte.Sichere(fd) != 0) {
     const std::string why = std::strerror(errno);
-    ::close(fd);
+    schritte.Schliesse(fd);
     ::unlink(tmp.c_str());
     return fail(why);
   }
-  if (::close(fd) != 0) {
-    const std::string why = std::strerror(errno);
-    ::unlink(tmp.c_str());
-    return fail(why);
-  }
-  if (::rename(tmp.c_str(), ziel.c_str()) != 0) {
+  if (schritte.Schliesse(fd) != 0) {
     const std::string why = std::strerror(errno);
     ::unlink(tmp.c_str());
     return fail(why);
   }
+  if (schritte.Umbenenne(tmp.c_str(), ziel.c_str()) != 0) {
+    const std::string why = std::strerror(errno);
+    ::unlink(tmp.c_str());
+    return fail(why);
+  }
+  // The new file is in place whatever the folder's fsync says; a failure there only means
+  // the rename may not yet be on the disk, which is no reason to call the save failed.
+  const std::string ordner = std::filesystem::path(ziel).parent_path().string();
+  schritte.SichereOrdner(ordner.empty() ? "." : ordner.c_str());
   return true;
 }
 

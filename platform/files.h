@@ -3,6 +3,8 @@
 // names a member of the read-only default data; every other path is a real file.
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +43,24 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
 // disk before this returns, so a crash leaves every earlier line intact. When the file
 // does not end with a LF (a write cut short), the new line starts on a line of its own.
 bool AppendLine(const std::string& path, const std::string& line, std::string* error = nullptr);
+// The system calls an atomic write goes through, one per step. The real ones are used
+// unless a test puts its own in place to make each step fail in turn.
+class SchreibSchritte {
+ public:
+  virtual ~SchreibSchritte() = default;
+  // mkostemp: fills in the XXXXXX of the name and creates the file exclusively.
+  virtual int Anlegen(char* muster);
+  virtual int Rechte(int fd, mode_t modus);
+  virtual ssize_t Schreibe(int fd, const char* daten, size_t anzahl);
+  virtual int Sichere(int fd);  // fsync
+  virtual int Schliesse(int fd);
+  virtual int Umbenenne(const char* von, const char* nach);
+  // fsync of the folder after the rename, so the new name survives a power cut too.
+  virtual int SichereOrdner(const char* ordner);
+};
+
+// Puts other steps in place for the following writes; nullptr brings back the real ones.
+void SetzeSchreibSchritte(SchreibSchritte* schritte);
 
 // Removes the temporary files that writes interrupted by a crash left in the folder
 // (names with ".tmp~" that are older than a minute, so a write going on now is spared).

@@ -5,6 +5,8 @@ libfreetype-dev zlib1g-dev libminizip-dev libvorbis-dev libsdl2-dev libopenal-de
 liblitehtml-dev fonts-liberation qt6-translations-l10n"
 TAPPWERK_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev jackd2 xvfb clang-format git poppler-utils \
 pulseaudio pulseaudio-utils xdotool"
+# The fuzz harnesses: clang with its sanitizer and libFuzzer run-time libraries.
+TAPPWERK_FUZZ_PACKAGES="clang libclang-rt-14-dev"
 
 # Installs the given packages when any of them is missing: apt-get update once, then install.
 tappwerk_install() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drum editor's load and save commands: a file dialog, then the pattern read or
 // written, with what happened in the status line.
+#include "bars/datei_namen.h"
 #include "base/datei_auswahl.h"
 #include "base/localization.h"
 #include "base/status_line.h"
@@ -18,6 +19,10 @@ int DrumPatternSpeichern() {
   const std::string name = DateiAuswahl(AktDatei, kDrumDateien, 1);
   SetzeStatusText("{{The drum pattern was not saved!}}");
   if (name.empty()) return 0;
+  if (const std::string namensFehler = NamensFehler(name); !namensFehler.empty()) {
+    SetzeStatusText(namensFehler + " Drum-Pattern wurde nicht gespeichert!");
+    return 0;
+  }
   std::string fehler;
   // Written beside the target and renamed over it: a refused write leaves the old file.
   if (!platform::WriteFileAtomic(name, DrumPatternText(), &fehler)) {

@@ -128,6 +128,15 @@ TEST_F(CheckTest, ABomBeforeTheFormatLineAndTemposOutsideTheFormat) {
   EXPECT_TRUE(PruefeDatei(TaktePfad + "bom.tkt").gueltig);
   EXPECT_EQ(SaveTyp::LoadTaktFromKlartext(TaktePfad + "bom.tkt"), 1);
 
+  // A note on a stave other than 1 or 2 is refused when loaded too, not only by check.
+  for (const char* system : {"0", "3", "-1"}) {
+    const std::string note = std::string("Note=0|1|96|2|0|") + system;
+    WriteText(TaktePfad + "stave.tkt", Datei({"Format=vx-tw-v01", "Metrum=4|0|4", "Raster=24|80|0", note}));
+    EXPECT_EQ(SaveTyp::LoadTaktFromKlartext(TaktePfad + "stave.tkt"), 0) << note;
+    EXPECT_EQ(Grund(PruefeDatei(TaktePfad + "stave.tkt")),
+              "line 4: the system must be 1 or 2 (\"" + note + "\")");
+  }
+
   const std::string pfad = BenutzerPfad + "wild.LSN";
   WriteText(pfad,
             "[General]\r\nSteps=1\r\nAblauf=1\r\n[Step 1]\r\nTakt=Takt00001.tkt\r\nTempo=2147483647-1\r\n");

@@ -7,6 +7,7 @@
 #include "bars/auto_lektionen.h"
 #include "base/datei_auswahl.h"
 #include "support/fake_file_dialog.h"
+#include "support/fault_file_steps.h"
 
 namespace {
 
@@ -157,6 +158,29 @@ TEST_F(FilesTest, SavingWritesTheLinesAndAnyCaseOfTkt) {
   EXPECT_EQ(AktDatei, "");
 }
 
+// A name with a section bracket or a line break would break the automatic lessons that
+// list it ("Rock [Intro].tkt" read back as "Rock "): it is refused with a message, and
+// neither the bar nor the lessons are written.
+TEST_F(FilesTest, NamesThatWouldBreakTheLessonsAreRefused) {
+  FakeFileDialog dialog;
+  Puffer(kVierViertel);
+  const std::string neu = EinstellungsPfad + "New.LSNA";
+  for (const std::string name : {"Rock [Intro].tkt", "]Intro.tkt", "zwei\nZeilen.tkt", "cr\r.tkt"}) {
+    SCOPED_TRACE(name);
+    dialog.antworten = {Pfad(name)};
+    EXPECT_EQ(SaveTyp::SaveTaktKlarText(), 0);
+    EXPECT_FALSE(platform::FileExists(Pfad(name)));
+    EXPECT_NE(StatusText().find("'" + name + "'"), std::string::npos);
+    EXPECT_NE(StatusText().find("nicht gespeichert"), std::string::npos);
+    EXPECT_NE(IniClass::Lesen(neu, "Step 1", "Takt"), name);
+  }
+  // A bracket in the folder does no harm: only the name is stored.
+  platform::MakeFolders(TaktePfad + "[alt]/");
+  dialog.antworten = {TaktePfad + "[alt]/Rock.tkt"};
+  EXPECT_EQ(SaveTyp::SaveTaktKlarText(), 1);
+  EXPECT_EQ(IniClass::Lesen(neu, "Step 1", "Takt"), "Rock.tkt");
+}
+
 TEST_F(FilesTest, AutoNumbersTakeTheNextFreeNameWithTheOwnerCode) {
   FakeFileDialog dialog;
   Puffer(kVierViertel);
@@ -213,4 +237,38 @@ TEST_F(FilesTest, Last5KeepsTheFiveNewestBarsNewestFirst) {
     EXPECT_EQ(IniClass::Lesen(EinstellungsPfad + "New.LSNA", step, "Takt"), "C.tkt");
   }
   EXPECT_EQ(IniClass::Lesen(EinstellungsPfad + "Last5.LSNA", "General", "Steps"), "5");
+}
+
+// Each automatic lesson is saved in a single write, so an interrupted save can never leave
+// it with some steps moved and others not: at every failing step of the save, Last5 is
+// either wholly as before or wholly up to date.
+TEST_F(FilesTest, EachAutomaticLessonIsSavedInOneWholeWrite) {
+  std::string last5 = "[General]\r\nSteps=5\r\nAblauf=4\r\n";
+  for (int k = 1; k <= 5; ++k)
+    last5 += "[Step " + std::to_string(k) + "]\r\nTakt=alt" + std::to_string(k) + ".tkt\r\n";
+  const std::string pfad = EinstellungsPfad + "Last5.LSNA";
+  WriteText(EinstellungsPfad + "New.LSNA", last5);
+  {
+    WriteText(pfad, last5);
+    FaultFileSteps steps;
+    ASSERT_EQ(AktualisiereAutoLektionen("neu.tkt"), 1);
+    EXPECT_EQ(steps.renamesTo[pfad], 1);
+    EXPECT_EQ(steps.renamesTo[EinstellungsPfad + "New.LSNA"], 1);
+  }
+  const std::vector<std::string> vorher{"alt1.tkt", "alt2.tkt", "alt3.tkt", "alt4.tkt", "alt5.tkt"};
+  const std::vector<std::string> nachher{"neu.tkt", "alt1.tkt", "alt2.tkt", "alt3.tkt", "alt4.tkt"};
+  for (int failAt = 0; failAt < 14; ++failAt) {
+    SCOPED_TRACE("failing call " + std::to_string(failAt));
+    WriteText(pfad, last5);
+    IniCacheResetForTest();
+    {
+      FaultFileSteps steps;
+      steps.failAt = failAt;
+      AktualisiereAutoLektionen("neu.tkt");
+    }
+    IniCacheResetForTest();
+    std::vector<std::string> takte;
+    for (int k = 1; k <= 5; ++k) takte.push_back(IniClass::Lesen(pfad, "Step " + std::to_string(k), "Takt"));
+    EXPECT_TRUE(takte == vorher || takte == nachher);
+  }
 }

@@ -240,3 +240,30 @@ TEST_F(LessonsTest, SavingWritesOnlyTheKeysOfTheStepList) {
   EXPECT_EQ(SaveTyp::SaveLektionII(DatenPfad + "x.LSN"), 0);
   EXPECT_NE(StatusText().find(DatenPfad + "x.LSN"), std::string::npos);
 }
+
+// A lesson from a UTF-8 file whose bar name holds a byte that is no UTF-8 is saved with that
+// byte as it was (UTF-8 with its mark), not as UTF-16 with U+FFFD in its place; names that
+// need more than Latin-1 but are good UTF-8 still go to UTF-16 LE.
+TEST_F(LessonsTest, SavingKeepsBytesThatAreNoUtf8) {
+  const std::string quelle = BenutzerPfad + "utf8.LSN";
+  const struct {
+    std::string takt;
+    std::string anfang;  // of the saved file
+  } faelle[] = {{"gr\xFCn.tkt", "\xEF\xBB\xBF[General]"},
+                {"\xC4\x8D"
+                 "ern\xC3\xBD.tkt",
+                 std::string("\xFF\xFE[\0", 4)},
+                {"gr\xC3\xBCn.tkt", "[General]"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.takt);
+    WriteText(quelle, "\xEF\xBB\xBF[General]\r\nSteps=1\r\nAblauf=1\r\n[Step 1]\r\nTakt=" + f.takt + "\r\n");
+    IniClass::UpdateIniFile(quelle);
+    SaveTyp::LoadLektionFromKlartext(quelle);
+    ASSERT_EQ(LektionsListe.at(0).Datei, f.takt);
+    const std::string ziel = BenutzerPfad + "kopie.LSN";
+    ASSERT_EQ(SaveTyp::SaveLektionII(ziel), 1);
+    EXPECT_EQ(ReadText(ziel).rfind(f.anfang, 0), 0u);
+    SaveTyp::LoadLektionFromKlartext(ziel);
+    EXPECT_EQ(LektionsListe.at(0).Datei, f.takt);
+  }
+}

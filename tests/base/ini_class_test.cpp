@@ -3,6 +3,7 @@
 #include "base/ini_class.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "base/api_class.h"
 #include "platform/files.h"
@@ -108,15 +109,67 @@ TEST_F(IniTest, EncodingsOnLoadAndSave) {
             "[S]\r\nk=\xFC"
             "ber\r\n");  // still Latin-1 on disk
 
+  // A Latin-1 file given a character above 255 has to become UTF-16 LE.
+  IniClass::Schreiben(latin, "S", "k", "\xC4\x8D");
+  EXPECT_EQ(ReadText(latin).substr(0, 4), std::string("\xFF\xFE[\0", 4));
+  IniClass::UpdateIniFile(latin);
+  EXPECT_EQ(IniClass::Lesen(latin, "S", "k"), "\xC4\x8D");
+}
+
+TEST_F(IniTest, FilesKeepTheirOwnEncodingAndUnchangedBytes) {
+  // UTF-8 with a mark, holding a byte that is no UTF-8 at all (a stray Latin-1 "\xFC").
   const std::string bom = root_ + "/bom.ini";
-  WriteText(bom, "\xEF\xBB\xBF[S]\r\nk=\xC4\x8D\r\n");
+  const std::string utf8 =
+      "\xEF\xBB\xBF[S]\r\nk=\xC4\x8D\r\nbad=gr\xFC"
+      "n\r\n";
+  WriteText(bom, utf8);
   EXPECT_EQ(IniClass::Lesen(bom, "S", "k"), "\xC4\x8D");
-  IniClass::Schreiben(bom, "S", "j", "1");  // a character above 255: saved as UTF-16 LE
-  const std::string saved = ReadText(bom);
-  EXPECT_EQ(saved.substr(0, 4), std::string("\xFF\xFE[\0", 4));
-  IniClass::UpdateIniFile(bom);
-  EXPECT_EQ(IniClass::Lesen(bom, "S", "k"), "\xC4\x8D");
-  EXPECT_EQ(IniClass::Lesen(bom, "S", "j"), "1");
+  EXPECT_EQ(IniClass::Schreiben(bom, "S", "j", "1"), 0);
+  EXPECT_EQ(ReadText(bom), utf8 + "j=1\r\n");
+
+  // UTF-16 in either byte order stays in that byte order.
+  const std::string be = root_ + "/be.ini";
+  WriteText(be, std::string("\xFE\xFF\0[\0S\0]\0\r\0\n\0k\0=\0"
+                            "1\0\r\0\n",
+                            22));
+  EXPECT_EQ(IniClass::Lesen(be, "S", "k"), "1");
+  IniClass::Schreiben(be, "S", "k", "2");
+  EXPECT_EQ(ReadText(be), std::string("\xFE\xFF\0[\0S\0]\0\r\0\n\0k\0=\0"
+                                      "2\0\r\0\n",
+                                      22));
+}
+
+TEST_F(IniTest, BracketsInsideValuesNeitherEndNorStartASection) {
+  const std::string ini = root_ + "/b.ini";
+  WriteText(ini, "[A]\r\nk=1[B]\r\nn=Rock [Intro].tkt\r\n[B]\r\nx=2\r\n");
+  EXPECT_EQ(IniClass::Lesen(ini, "A", "k"), "1[B]");
+  EXPECT_EQ(IniClass::Lesen(ini, "A", "n"), "Rock [Intro].tkt");
+  EXPECT_EQ(IniClass::Lesen(ini, "B", "x"), "2");
+  IniClass::Schreiben(ini, "A", "m", "[C]");
+  IniClass::Schreiben(ini, "B", "x", "3");
+  IniClass::Schreiben(ini, "B", "y", "4");
+  EXPECT_EQ(ReadText(ini), "[A]\r\nk=1[B]\r\nn=Rock [Intro].tkt\r\nm=[C]\r\n[B]\r\nx=3\r\ny=4\r\n");
+}
+
+TEST_F(IniTest, LineBreaksInAValueAreRefused) {
+  const std::string ini = root_ + "/n.ini";
+  WriteText(ini, "[A]\r\nk=1\r\n");
+  EXPECT_EQ(IniClass::Schreiben(ini, "A", "k", "2\r\n[B]\r\nx=3"), 1);
+  EXPECT_NE(IniClass::LetzterFehler().find("line break"), std::string::npos);
+  EXPECT_EQ(ReadText(ini), "[A]\r\nk=1\r\n");
+  EXPECT_EQ(IniClass::Lesen(ini, "A", "k"), "1");
+}
+
+TEST_F(IniTest, SeveralKeysAreSavedInOneWrite) {
+  const std::string ini = root_ + "/m.ini";
+  WriteText(ini, "[A]\r\nk=1\r\n");
+  EXPECT_EQ(IniClass::SchreibenAlle(ini, {{"A", "k", "2"}, {"B", "x", "3"}, {"A", "j", "4"}}), 0);
+  EXPECT_EQ(ReadText(ini), "[A]\r\nk=2\r\nj=4\r\n[B]\r\nx=3\r\n");
+  // A refused save changes neither the file nor the cache.
+  ASSERT_EQ(::chmod(ini.c_str(), 0444), 0);
+  EXPECT_EQ(IniClass::SchreibenAlle(ini, {{"A", "k", "5"}, {"B", "x", "6"}}), 1);
+  EXPECT_EQ(IniClass::Lesen(ini, "A", "k"), "2");
+  EXPECT_EQ(IniClass::Lesen(ini, "B", "x"), "3");
 }
 
 TEST_F(IniTest, FailedSaveKeepsFileAndCacheAndIsReported) {

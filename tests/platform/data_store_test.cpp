@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/files.h"
+#include "support/fault_file_steps.h"
 #include "support/temp_home.h"
 
 namespace fs = std::filesystem;
@@ -66,6 +67,52 @@ TEST_F(FilesTest, CopyFromDataAndFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(ReadText(locked), "old");
 
   EXPECT_FALSE(platform::WriteFileAtomic(root_ + "/no/such/folder/file.txt", "x", &error));
+}
+
+// A save interrupted at each of its system calls in turn: the file is then either the old
+// one or the whole new one, the failure is reported while the old one is still there, and
+// no temporary file is left behind.
+TEST_F(FilesTest, ASaveFailingAtAnyStepLeavesTheOldOrTheNewFileAndNoDebris) {
+  const std::string folder = root_ + "/save";
+  fs::create_directories(folder);
+  const std::string target = folder + "/Tappwerk.Ini";
+  const std::string oldBytes = "[S]\r\nk=old\r\n";
+  const std::string newBytes = "[S]\r\nk=new, and a good deal longer than the old value\r\n";
+  int stepsOfAWholeSave = 0;
+  for (bool shortWrites : {false, true}) {
+    for (int failAt = 0;; ++failAt) {
+      SCOPED_TRACE("failing call " + std::to_string(failAt) + (shortWrites ? ", short writes" : ""));
+      WriteText(target, oldBytes);
+      ::chmod(target.c_str(), 0600);
+      std::string error;
+      bool saved;
+      int calls;
+      {
+        FaultFileSteps steps;
+        steps.failAt = failAt;
+        steps.shortWrites = shortWrites;
+        saved = platform::WriteFileAtomic(target, newBytes, &error);
+        calls = steps.calls;
+      }
+      const std::string now = ReadText(target);
+      EXPECT_TRUE(now == oldBytes || now == newBytes);
+      EXPECT_EQ(saved, now == newBytes);
+      if (!saved) {
+        EXPECT_FALSE(error.empty());
+      }
+      EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+      struct stat st;
+      ASSERT_EQ(::stat(target.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0600u);
+      if (failAt >= calls) {  // no call failed: every step has been tried
+        EXPECT_TRUE(saved);
+        if (!shortWrites) stepsOfAWholeSave = calls;
+        break;
+      }
+    }
+  }
+  // Create, mode, write, fsync, close, rename, folder fsync.
+  EXPECT_EQ(stepsOfAWholeSave, 7);
 }
 
 TEST_F(FilesTest, ListFolderSkipsDotEntries) {

@@ -258,6 +258,17 @@ TEST_F(DrumsTest, ARefusedWriteSaysSoAndKeepsWhatWasThere) {
   EXPECT_EQ(ReadText(pfad + "/drin.txt"), "bleibt");
 }
 
+// Lessons name their drum pattern in a value: a name that would break them is refused.
+TEST_F(DrumsTest, ANameWithASectionBracketIsRefused) {
+  FakeFileDialog dialog;
+  DrumEvents = {{36, 120, 0}};
+  dialog.antworten = {BenutzerPfad + "Rock [Intro].drm"};
+  EXPECT_EQ(DrumPatternSpeichern(), 0);
+  EXPECT_FALSE(platform::FileExists(BenutzerPfad + "Rock [Intro].drm"));
+  EXPECT_NE(StatusText().find("'Rock [Intro].drm'"), std::string::npos) << StatusText();
+  EXPECT_NE(StatusText().find("Drum-Pattern wurde nicht gespeichert!"), std::string::npos);
+}
+
 TEST_F(DrumsTest, ALessonStepLoadsItsPatternWhereverItLives) {
   platform::MakeFolders(TaktePfad);
   const auto bar = [&](const std::string& name, const std::string& metrum) {
