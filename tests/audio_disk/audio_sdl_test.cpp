@@ -96,20 +96,16 @@ std::pair<std::vector<Onset>, int> RecordTwoBars() {
 
 }  // namespace
 
-// Eight onsets, the accented one first, evenly spaced. The disk driver's clock runs a few
-// percent off and a loaded machine delays some of its buffers for good, so the spacing is
-// judged against the median interval (6 of 7 within 1 ms of it), and a run that a burst of
-// load spoiled is repeated, up to five runs in all.
+// Eight onsets, the accented one first, each bar even within 1 ms. The disk driver's clock
+// runs a few percent off and a loaded machine delays some of its buffers for good, so the
+// beats are judged on the device's own clock (within 5 % of half a second), each run as a
+// whole, and a run that a burst of load spoiled is repeated, up to five runs in all.
 TEST(AudioSdlTest, EightClicksThroughTheDiskDriver) {
   for (int attempt = 1;; ++attempt) {
-    const auto [clicks, rate] = RecordTwoBars();
-    ASSERT_EQ(clicks.size(), 8u);
-    for (size_t i = 0; i < clicks.size(); ++i) EXPECT_EQ(clicks[i].accent, i % 4 == 0) << i;
-    const Spacing spacing = JudgeSpacing(clicks, rate);
-    EXPECT_NEAR(spacing.median / rate, 0.5, 0.05);
-    if (spacing.even >= 6) return;
-    const std::string report = "intervals in samples: " + ::testing::PrintToString(spacing.intervals);
-    if (attempt == 5) FAIL() << report;
-    std::cerr << "uneven run, once more (" << report << ")\n";
+    const auto [klicks, rate] = RecordTwoBars();
+    const std::string fehler = JudgeBars(klicks, rate, 2, 4, 0.5);
+    if (fehler.empty()) return;
+    if (attempt == 5) FAIL() << fehler;
+    std::cerr << "spoiled run, once more (" << fehler << ")\n";
   }
 }

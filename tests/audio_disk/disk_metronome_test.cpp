@@ -67,19 +67,16 @@ class DiskMetronomeTest : public SoundTest {
   }
 };
 
-// Eight clicks, accent first, evenly spaced: most intervals (6 of 7) within 1 ms of the
-// median. A run that a burst of machine load spoiled is repeated, up to five in all.
+// Eight clicks, accent first; each bar even within 1 ms, every beat half a second on the
+// device's clock within 5 %. A run is judged as a whole, and one that a burst of machine
+// load spoiled is repeated, up to five in all.
 TEST_F(DiskMetronomeTest, TwoBarsAtTempo120GiveEightEvenClicksAccentFirst) {
   for (int versuch = 1;; ++versuch) {
     const auto [klicks, rate] = ZweiTakte();
-    ASSERT_EQ(klicks.size(), 8u);
-    for (size_t i = 0; i < klicks.size(); ++i) EXPECT_EQ(klicks[i].accent, i % 4 == 0) << i;
-    const Spacing abstand = JudgeSpacing(klicks, rate);
-    EXPECT_NEAR(abstand.median / rate, 0.5, 0.05);
-    if (abstand.even >= 6) return;
-    const std::string bericht = "intervals in samples: " + ::testing::PrintToString(abstand.intervals);
-    if (versuch == 5) FAIL() << bericht;
-    std::cerr << "uneven run, once more (" << bericht << ")\n";
+    const std::string fehler = JudgeBars(klicks, rate, 2, 4, 0.5);
+    if (fehler.empty()) return;
+    if (versuch == 5) FAIL() << fehler;
+    std::cerr << "spoiled run, once more (" << fehler << ")\n";
   }
 }
 

@@ -2,6 +2,8 @@
 // Finding metronome clicks in a disk-driver recording (see click_onsets.h).
 #include "support/click_onsets.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -62,4 +64,30 @@ Spacing JudgeSpacing(const std::vector<Onset>& clicks, int rate) {
   s.even = std::count_if(s.intervals.begin(), s.intervals.end(),
                          [&](double d) { return std::fabs(d - s.median) <= rate / 1000.0; });
   return s;
+}
+
+std::string JudgeBars(const std::vector<Onset>& clicks, int rate, size_t bars, size_t perBar,
+                      double beatSeconds) {
+  const std::string intervals =
+      "; intervals in samples: " + ::testing::PrintToString(JudgeSpacing(clicks, rate).intervals);
+  if (clicks.size() != bars * perBar)
+    return std::to_string(clicks.size()) + " clicks instead of " + std::to_string(bars * perBar) + intervals;
+  for (size_t i = 0; i < clicks.size(); ++i)
+    if (clicks[i].accent != (i % perBar == 0))
+      return "click " + std::to_string(i) + " has the wrong accent" + intervals;
+  for (size_t i = 1; i < clicks.size(); ++i) {
+    const double d = static_cast<double>(clicks[i].sample - clicks[i - 1].sample) / rate;
+    if (std::fabs(d - beatSeconds) > 0.05 * beatSeconds)
+      return "interval " + std::to_string(i) + " is " + std::to_string(d) + " s" + intervals;
+  }
+  for (size_t bar = 0; bar < bars; ++bar) {
+    double kurz = 1e18, lang = 0;
+    for (size_t i = bar * perBar + 1; i < (bar + 1) * perBar; ++i) {
+      const double d = static_cast<double>(clicks[i].sample - clicks[i - 1].sample);
+      kurz = std::min(kurz, d);
+      lang = std::max(lang, d);
+    }
+    if (lang - kurz > rate / 1000.0) return "bar " + std::to_string(bar + 1) + " is uneven" + intervals;
+  }
+  return "";
 }

@@ -34,3 +34,11 @@ struct Spacing {
   long even = 0;
 };
 Spacing JudgeSpacing(const std::vector<Onset>& clicks, int rate);
+
+// Judges a whole recording of bars of `perBar` clicks each, accent first: "" when it is
+// good, else what is wrong. Good: the number of clicks and the accents are right, the clicks
+// of each bar keep their spacing within 1 ms of each other (a bar is placed as a whole), and
+// every interval, the one between bars included, is within 5 % of `beatSeconds` on the
+// device's own clock (the disk driver runs a few percent off and may shift between bars).
+std::string JudgeBars(const std::vector<Onset>& clicks, int rate, size_t bars, size_t perBar,
+                      double beatSeconds);
