@@ -3,7 +3,8 @@
 TAPPWERK_BUILD_PACKAGES="build-essential cmake pkg-config qt6-base-dev libcairo2-dev \
 libfreetype-dev zlib1g-dev libminizip-dev libvorbis-dev libsdl2-dev libopenal-dev librtmidi-dev \
 liblitehtml-dev fonts-liberation qt6-translations-l10n"
-TAPPWERK_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev jackd2 xvfb clang-format git poppler-utils"
+TAPPWERK_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev jackd2 xvfb clang-format git poppler-utils \
+desktop-file-utils appstream shared-mime-info man-db groff-base"
 
 # Installs the given packages when any of them is missing: apt-get update once, then install.
 tappwerk_install() {
