@@ -117,6 +117,10 @@ Image Image::Blank(int width, int height) {
   return Adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
 }
 
+void Image::SetTwice(const Image& twice) {
+  twice_ = twice.Empty() ? nullptr : std::make_shared<const Image>(twice);
+}
+
 int Image::Width() const { return pixels_ ? cairo_image_surface_get_width(pixels_->surface) : 0; }
 int Image::Height() const { return pixels_ ? cairo_image_surface_get_height(pixels_->surface) : 0; }
 const unsigned char* Image::Data() const {
