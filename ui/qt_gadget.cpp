@@ -13,6 +13,7 @@
 #include "shell/mdi_bilder.h"
 #include "ui/leinwand_widget.h"
 #include "ui/maus_knopf.h"
+#include "ui/tasten_kuerzel.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ QImage AlsQImage(const platform::Image& bild) {
 
 QString ZeigeText(const std::string& text, bool ohneKuerzel) {
   QString s = QString::fromStdString(text);
-  // Menus and buttons would take "&x" as a keyboard shortcut; the program has none.
+  // Menus and buttons would take "&x" as a mnemonic; a "&" of a text is a plain character
+  // (menus mark their mnemonics themselves, see MitMnemonic).
   if (ohneKuerzel) s.replace('&', "&&");
   return s;
 }
@@ -108,16 +110,30 @@ bool QtAktionGadget::Pressed() const {
   return aktion_ && aktion_->isCheckable() ? aktion_->isChecked() : HeadlessGadget::Pressed();
 }
 
+void QtAktionGadget::SetzeKuerzel(const QKeySequence& folge) {
+  kuerzel_ = folge;
+  if (aktion_ && rolle_ == Rolle::kEintrag) aktion_->setShortcut(folge);
+  ZeigeAn(lokalisiert_);
+}
+
 void QtAktionGadget::ZeigeAn(const std::string& lokalisiert) {
+  lokalisiert_ = lokalisiert;
   if (!aktion_) return;
+  const QString text = QString::fromStdString(lokalisiert);
   if (rolle_ == Rolle::kWerkzeug) {
-    // Toolbar items show only their icon; the text is the tip.
+    // Toolbar items show only their icon; the text is the tip, with the item's key.
     aktion_->setText(ZeigeText(lokalisiert, true));
-    aktion_->setToolTip(QString::fromStdString(lokalisiert));
-  } else if (menue_) {
-    menue_->setTitle(ZeigeText(lokalisiert, true));
+    const QString taste = kuerzel_.toString(QKeySequence::NativeText);
+    aktion_->setToolTip(taste.isEmpty() || text.trimmed().isEmpty() ? text
+                                                                    : text.trimmed() + " (" + taste + ")");
+    return;
+  }
+  // Menus and their entries open with Alt and a letter of their own among their neighbours.
+  const QString gezeigt = MitMnemonic(text, MnemonicsDerNachbarn(aktion_));
+  if (menue_) {
+    menue_->setTitle(gezeigt);
   } else {
-    aktion_->setText(ZeigeText(lokalisiert, true));
+    aktion_->setText(gezeigt);
   }
 }
 

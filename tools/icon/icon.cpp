@@ -26,7 +26,9 @@ constexpr Rgb kUnten{95, 101, 117};
 // The tap markers of the practice screen, exact to a little late.
 constexpr Rgb kMarker[] = {{0, 255, 0}, {165, 255, 0}, {255, 255, 0}, {255, 160, 0}};
 
-void Farbe(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r / 255, c.g / 255, c.b / 255, a); }
+void Farbe(cairo_t* cr, Rgb c, double a = 1) {
+  cairo_set_source_rgba(cr, c.r / 255, c.g / 255, c.b / 255, a);
+}
 
 void RundesRechteck(cairo_t* cr, double x, double y, double w, double h, double r) {
   cairo_new_sub_path(cr);
