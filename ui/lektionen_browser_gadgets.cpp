@@ -81,6 +81,13 @@ void NebenFenster::showEvent(QShowEvent* event) {
   move(rahmen.topLeft());
 }
 
+void NebenFenster::hideEvent(QHideEvent* event) {
+  ClientFlaeche::hideEvent(event);
+  // The keyboard goes back to the window this one was opened over, so its keys work at once.
+  QWidget* haupt = ueber_ ? ueber_->window() : nullptr;
+  if (haupt && haupt->isVisible()) haupt->activateWindow();
+}
+
 void NebenFenster::closeEvent(QCloseEvent* event) {
   MeldeEreignis({EreignisArt::kFensterZu, gadget_, 0, 0, 0});
   event->accept();
