@@ -79,6 +79,9 @@ void NebenFenster::showEvent(QShowEvent* event) {
   QRect rahmen = frameGeometry();
   rahmen.moveCenter(haupt->frameGeometry().center());
   move(rahmen.topLeft());
+  // The keys go to the window just opened, as they would to a dialog.
+  raise();
+  activateWindow();
 }
 
 void NebenFenster::hideEvent(QHideEvent* event) {

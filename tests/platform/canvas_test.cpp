@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "platform/files.h"
+#include "platform/system_font.h"
 #include "support/golden_image.h"
 #include "support/temp_home.h"
 
@@ -518,4 +519,13 @@ TEST_F(GoldenImage, ComparesWithToleranceAndLeavesActualAndDiffOnFailure) {
   EXPECT_FALSE(MatchesGolden(canvas.Grab(0, 0, 10, 10), golden));  // another size
   EXPECT_NE(SourcePath("tests/support/golden_image.h"), "");
   EXPECT_TRUE(std::filesystem::exists(SourcePath("tests/support/golden_image.h")));
+}
+
+// --- system fonts ---------------------------------------------------------------------------
+
+TEST(SystemFonts, FindTheTextFontsByFamilyAndNoSubstituteForAMissingOne) {
+  EXPECT_NE(platform::SystemFontFile("Liberation Serif").find("LiberationSerif-Regular"), std::string::npos);
+  EXPECT_NE(platform::SystemFontFile("liberation sans").find("LiberationSans-Regular"), std::string::npos);
+  EXPECT_EQ(platform::SystemFontFile("No Such Family Tappwerk"), "");
+  EXPECT_EQ(platform::SystemFontFile(""), "");
 }
