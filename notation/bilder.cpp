@@ -28,11 +28,9 @@ constexpr Eintrag kTabelle[] = {
 };
 
 platform::Image Lade(const std::string& datei, std::vector<std::string>& fehlend) {
-  platform::Image bild = platform::LoadImage(DatenPfad + datei);
-  if (bild.Empty()) fehlend.push_back(datei);
   // Dense screens draw the version of twice the size where there is one ("Note96@2x.png").
-  const std::string doppelt = DatenPfad + datei.substr(0, datei.rfind('.')) + "@2x.png";
-  if (!bild.Empty() && ApiClass::FileExists(doppelt)) bild.SetTwice(platform::LoadImage(doppelt));
+  platform::Image bild = platform::LoadImageAndTwice(DatenPfad + datei);
+  if (bild.Empty()) fehlend.push_back(datei);
   return bild;
 }
 

@@ -248,6 +248,15 @@ Image LoadImage(const std::string& path, std::string* error) {
   return image;
 }
 
+Image LoadImageAndTwice(const std::string& path, std::string* error) {
+  Image image = LoadImage(path, error);
+  const size_t punkt = path.rfind('.');
+  if (image.Empty() || punkt == std::string::npos) return image;
+  const std::string twice = path.substr(0, punkt) + "@2x" + path.substr(punkt);
+  if (FileExists(twice)) image.SetTwice(LoadImage(twice));
+  return image;
+}
+
 std::optional<std::string> EncodePng(cairo_surface_t* imageSurface) {
   if (!imageSurface || cairo_surface_status(imageSurface) != CAIRO_STATUS_SUCCESS) return std::nullopt;
   std::string bytes;

@@ -84,6 +84,9 @@ Image DecodePng(const std::string& bytes, std::string* error = nullptr);
 
 // Reads and decodes a PNG file; "data:/Note96.png" reads from the default data.
 Image LoadImage(const std::string& path, std::string* error = nullptr);
+// The same, with the version of twice the size beside it ("Note96@2x.png") attached where
+// there is one (see Image::SetTwice).
+Image LoadImageAndTwice(const std::string& path, std::string* error = nullptr);
 
 // PNG bytes of the picture; nullopt for no picture.
 std::optional<std::string> EncodePng(const Image& image);

@@ -2,6 +2,7 @@
 // The Qt gadgets: the common part, windows, actions, panels, buttons and labels.
 #include "ui/qt_gadget.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -19,8 +20,15 @@ namespace {
 
 QImage AlsQImage(const platform::Image& bild) {
   if (bild.Empty()) return {};
-  return QImage(bild.Data(), bild.Width(), bild.Height(), bild.Stride(), QImage::Format_ARGB32_Premultiplied)
-      .copy();
+  // On a dense screen the picture's version of twice the size, shown at the same size.
+  const platform::Image* doppelt = bild.Twice();
+  const bool dicht = doppelt && qApp && qApp->devicePixelRatio() > 1;
+  const platform::Image& quelle = dicht ? *doppelt : bild;
+  QImage kopie = QImage(quelle.Data(), quelle.Width(), quelle.Height(), quelle.Stride(),
+                        QImage::Format_ARGB32_Premultiplied)
+                     .copy();
+  if (dicht) kopie.setDevicePixelRatio(2);
+  return kopie;
 }
 
 }  // namespace
@@ -213,8 +221,9 @@ void PanelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!bild_.isNull()) {
     const QRect innen = contentsRect();
-    painter.drawImage(innen.x() + (innen.width() - bild_.width()) / 2,
-                      innen.y() + (innen.height() - bild_.height()) / 2, bild_);
+    const QSize groesse = bild_.deviceIndependentSize().toSize();
+    painter.drawImage(innen.x() + (innen.width() - groesse.width()) / 2,
+                      innen.y() + (innen.height() - groesse.height()) / 2, bild_);
   }
   drawFrame(&painter);
 }
@@ -285,7 +294,7 @@ void QtKnopfGadget::SetPicture(int picture) {
   const QImage bild = AlsQImage(ButtonBild(picture));
   mitBild_ = !bild.isNull();
   knopf->setIcon(mitBild_ ? QIcon(QPixmap::fromImage(bild)) : QIcon());
-  if (mitBild_) knopf->setIconSize(bild.size());
+  if (mitBild_) knopf->setIconSize(bild.deviceIndependentSize().toSize());
   ZeigeAn(Text());
 }
 

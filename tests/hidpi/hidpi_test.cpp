@@ -12,6 +12,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
+#include <QPushButton>
+#include <QToolBar>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -26,6 +29,8 @@
 #include "practice/lauf_flags.h"
 #include "practice/schuss_typ.h"
 #include "shell/datei_oeffnen.h"
+#include "shell/mdi.h"
+#include "shell/mdi_bilder.h"
 #include "shell/startup.h"
 #include "sound/sound_typ.h"
 #include "support/fake_clock.h"
@@ -34,6 +39,7 @@
 #include "ui/haupt_fenster.h"
 #include "ui/leinwand_widget.h"
 #include "ui/main_window.h"
+#include "ui/qt_fabrik.h"
 
 namespace {
 
@@ -123,6 +129,21 @@ TEST_F(HiDpiTest, TheCanvasHasTwiceThePixelsOfItsWidget) {
   // What the widget shows has the canvas's pixels, not half of them.
   const QImage gezeigt = widget->grab().toImage();
   EXPECT_EQ(gezeigt.width(), c.PixelWidth());
+}
+
+TEST_F(HiDpiTest, ToolbarAndButtonPicturesHaveTheirVersionsOfTwiceTheSize) {
+  // The toolbar's icons, cut from the strip of twice the size.
+  QToolBar* leiste = fenster_->Fenster()->findChildren<QToolBar*>()[0];
+  for (int item : {Mdi::TOOL_PLAY, Mdi::TOOL_PARA, Mdi::TOOL_SAVE}) {
+    const QIcon icon = leiste->actions()[item]->icon();
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(96, 96))) << item;
+    EXPECT_EQ(icon.pixmap(QSize(48, 48), 2.0).size(), QSize(96, 96)) << item;
+  }
+  // A picture button of the bar editor shows its picture of twice the size at the same size.
+  auto* knopf = qobject_cast<QPushButton*>(QtGadgetFabrik::WidgetVon(Mdi::Button[Mdi::BUT_SONST]));
+  ASSERT_NE(knopf, nullptr);
+  EXPECT_EQ(knopf->iconSize(), QSize(ButtonBild(21).Width(), ButtonBild(21).Height()));
+  EXPECT_EQ(knopf->icon().pixmap(knopf->iconSize(), 2.0).width(), 2 * ButtonBild(21).Width());
 }
 
 TEST_F(HiDpiTest, ABarIsPaintedAtTwiceTheSizeAsReviewed) {
