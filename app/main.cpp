@@ -19,9 +19,11 @@ namespace {
 void PrintHelp() {
   std::cout << "Tappwerk " << VersionsText << " - rhythm trainer\n"
             << "\n"
-            << "usage: tappwerk [--version | --help]\n"
+            << "usage: tappwerk [FILE | --version | --help | VERB ...]\n"
             << "\n"
             << "  (no arguments)   start the program\n"
+            << "  FILE             start the program and practise that bar (.tkt) or lesson\n"
+            << "                   (.LSN, .LSNA)\n"
             << "  --version        print the version, copyright and licence and exit\n"
             << "  --help           print this text and exit\n"
             << "  check FILE...    check bar files (.tkt) and lessons (.LSN, .LSNA)\n"
@@ -54,10 +56,20 @@ int main(int argc, char** argv) {
     if (arg == "play") return RunPlayCommand(argc, argv);
     if (arg == "pdf") return RunPdfCommand(argc, argv);
     if (arg == "screenshot") return RunScreenshotCommand(argc, argv);
-    std::cerr << "tappwerk: unknown argument '" << arg << "' (try --help)\n";
-    return 2;
+    if (arg.empty() || arg[0] == '-') {
+      std::cerr << "tappwerk: unknown argument '" << arg << "' (try --help)\n";
+      return 2;
+    }
+    if (argc > 2) {
+      std::cerr << "tappwerk: one file at a time, please (try --help)\n";
+      return 2;
+    }
   }
+  // What the desktop passes: a bar or lesson to open. The file is checked in the window,
+  // where a bad one is reported in the status line.
+  const std::string datei = argc > 1 ? argv[1] : "";
   // The headless start steps run before any window; a failed copy is reported, not fatal.
   if (StarteProgramm() < 0) std::cerr << "tappwerk: " << StartFehler() << "\n";
-  return RunMainWindow(argc, argv);
+  int qtArgc = 1;
+  return RunMainWindow(qtArgc, argv, datei);
 }

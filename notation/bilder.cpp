@@ -28,7 +28,8 @@ constexpr Eintrag kTabelle[] = {
 };
 
 platform::Image Lade(const std::string& datei, std::vector<std::string>& fehlend) {
-  platform::Image bild = platform::LoadImage(DatenPfad + datei);
+  // Dense screens draw the version of twice the size where there is one ("Note96@2x.png").
+  platform::Image bild = platform::LoadImageAndTwice(DatenPfad + datei);
   if (bild.Empty()) fehlend.push_back(datei);
   return bild;
 }

@@ -15,6 +15,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
+
+#include "platform/system_font.h"
 
 extern "C" const unsigned char tappwerk_archive_begin[];
 extern "C" const unsigned char tappwerk_archive_end[];
@@ -163,15 +166,13 @@ class FolderStore : public Store {
       const std::string member = rel.begin()->string() == "daten" ? rel.generic_string() : file;
       index_.emplace(Lower(member), std::make_pair(member, it->path()));
     }
-    // The fonts come from the system package, as in the packed archive.
-    index_.emplace(
-        "times.ttf",
-        std::make_pair(std::string("times.ttf"),
-                       fs::path("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf")));
-    index_.emplace(
-        "arial.ttf",
-        std::make_pair(std::string("arial.ttf"),
-                       fs::path("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf")));
+    // The text fonts are the system's (package fonts-liberation), as in the packed archive;
+    // one that is missing is reported by whoever loads it.
+    for (const auto& [member, family] : {std::pair<const char*, const char*>{"times.ttf", "Liberation Serif"},
+                                         {"arial.ttf", "Liberation Sans"}}) {
+      const std::string file = SystemFontFile(family);
+      if (!file.empty()) index_.emplace(member, std::make_pair(std::string(member), fs::path(file)));
+    }
   }
   std::optional<std::string> Read(const std::string& member) override {
     auto it = index_.find(Lower(member));
@@ -195,7 +196,12 @@ Store& TheStore() {
   static std::unique_ptr<Store> store = []() -> std::unique_ptr<Store> {
     if (const char* dir = std::getenv("TAPPWERK_DATA_DIR"); dir && *dir)
       return std::make_unique<FolderStore>(dir);
+#ifdef TAPPWERK_DATA_FOLDER
+    // A packager's build: the data was installed beside the program instead of built in.
+    return std::make_unique<FolderStore>(TAPPWERK_DATA_FOLDER);
+#else
     return std::make_unique<ZipStore>();
+#endif
   }();
   return *store;
 }

@@ -76,6 +76,7 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
   blend_ = other.blend_;
   sx_ = other.sx_;
   sy_ = other.sy_;
+  deviceScale_ = other.deviceScale_;
   font_ = other.font_;
   return *this;
 }
@@ -84,17 +85,34 @@ bool Canvas::IsImage() const {
   return surface_ && cairo_surface_get_type(surface_) == CAIRO_SURFACE_TYPE_IMAGE;
 }
 
-int Canvas::Width() const { return IsImage() ? cairo_image_surface_get_width(surface_) : 0; }
-int Canvas::Height() const { return IsImage() ? cairo_image_surface_get_height(surface_) : 0; }
+int Canvas::PixelWidth() const { return IsImage() ? cairo_image_surface_get_width(surface_) : 0; }
+int Canvas::PixelHeight() const { return IsImage() ? cairo_image_surface_get_height(surface_) : 0; }
+int Canvas::Width() const { return static_cast<int>(std::lround(PixelWidth() / deviceScale_)); }
+int Canvas::Height() const { return static_cast<int>(std::lround(PixelHeight() / deviceScale_)); }
+
+bool Canvas::SetDeviceScale(double scale) {
+  if (!std::isfinite(scale) || scale < 1 || scale > 8 || !IsImage()) return false;
+  if (scale == deviceScale_) return true;
+  const int width = Width(), height = Height();
+  const double vorher = deviceScale_;
+  deviceScale_ = scale;
+  if (Resize(width, height)) return true;
+  deviceScale_ = vorher;
+  return false;
+}
 
 bool Canvas::Resize(int width, int height) {
   if (surface_ && !IsImage()) return false;
-  if (width <= 0 || height <= 0 || width > kMaxCanvasSide || height > kMaxCanvasSide) return false;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (width <= 0 || height <= 0) return false;
+  const double pw = std::ceil(width * deviceScale_), ph = std::ceil(height * deviceScale_);
+  if (pw > kMaxCanvasSide || ph > kMaxCanvasSide) return false;
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(pw), static_cast<int>(ph));
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return false;
   }
+  cairo_surface_set_device_scale(surface, deviceScale_, deviceScale_);
   if (cr_) cairo_destroy(cr_);
   if (surface_) cairo_surface_destroy(surface_);
   surface_ = surface;
@@ -200,20 +218,31 @@ void Canvas::DrawLine(double x1, double y1, double x2, double y2) {
 
 void Canvas::DrawImage(const Image& image, double x, double y) {
   if (!cr_ || image.Empty() || !ScaleUsable() || !Finite({x, y})) return;
+  // Where a picture would come out larger than its pixels (on a dense canvas), its version of
+  // twice the size is drawn at half the scale instead, so it stays sharp.
+  const Image* bild = &image;
+  double k = 1;  // pixels of `bild` per pixel of the picture
+  if (image.Twice() && std::max(std::fabs(sx_), std::fabs(sy_)) * deviceScale_ > 1) {
+    bild = image.Twice();
+    k = 2;
+  }
+  const double bx = sx_ / k, by = sy_ / k, d = deviceScale_;
   cairo_save(cr_);
-  if (cairo_surface_t* reduced = image.ReducedSurface(color_[0], color_[1], color_[2], sx_, sy_)) {
+  if (cairo_surface_t* reduced = bild->ReducedSurface(color_[0], color_[1], color_[2], bx * d, by * d)) {
+    // Reduced to the canvas's pixels: drawn pixel for pixel.
     cairo_translate(cr_, x - image.HandleX() * sx_, y - image.HandleY() * sy_);
+    cairo_scale(cr_, 1 / d, 1 / d);
     cairo_set_source_surface(cr_, reduced, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
   } else {
     cairo_translate(cr_, x, y);
-    cairo_scale(cr_, sx_, sy_);
-    cairo_translate(cr_, -image.HandleX(), -image.HandleY());
+    cairo_scale(cr_, bx, by);
+    cairo_translate(cr_, -image.HandleX() * k, -image.HandleY() * k);
     // Clip to the picture and pad its edges, so a stretched picture keeps sharp borders
     // instead of fading out over one source pixel.
-    cairo_rectangle(cr_, 0, 0, image.Width(), image.Height());
+    cairo_rectangle(cr_, 0, 0, bild->Width(), bild->Height());
     cairo_clip(cr_);
-    cairo_set_source_surface(cr_, image.TintedSurface(color_[0], color_[1], color_[2]), 0, 0);
+    cairo_set_source_surface(cr_, bild->TintedSurface(color_[0], color_[1], color_[2]), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
   }
@@ -317,7 +346,7 @@ const unsigned char* Canvas::Data() {
 int Canvas::Stride() const { return IsImage() ? cairo_image_surface_get_stride(surface_) : 0; }
 
 Rgba Canvas::Pixel(int x, int y) {
-  if (!IsImage() || x < 0 || y < 0 || x >= Width() || y >= Height()) return {};
+  if (!IsImage() || x < 0 || y < 0 || x >= PixelWidth() || y >= PixelHeight()) return {};
   return PixelAt(Data(), Stride(), x, y);
 }
 

@@ -36,11 +36,20 @@ class Canvas {
   Canvas& operator=(const Canvas&) = delete;
 
   bool Ok() const { return cr_ != nullptr; }
-  // Size of an image canvas; 0 for other surfaces.
+  // Size of an image canvas in the units everything is drawn in; 0 for other surfaces.
   int Width() const;
   int Height() const;
   // A new image surface of the new size (transparent); the drawing state is kept.
   bool Resize(int width, int height);
+
+  // Pixels per drawing unit of an image canvas: 2 on a screen of twice the density, where
+  // the same drawing comes out with twice the pixels in each direction (the surface is made
+  // anew, transparent). Pictures that have a version of twice the size use it there.
+  bool SetDeviceScale(double scale);
+  double DeviceScale() const { return deviceScale_; }
+  // Size of an image canvas in pixels (Width() and Height() times the device scale).
+  int PixelWidth() const;
+  int PixelHeight() const;
 
   // Fills the whole canvas with an opaque colour, whatever the drawing state.
   void Clear(int r, int g, int b);
@@ -83,8 +92,8 @@ class Canvas {
   // The canvas as a PNG file (written atomically).
   bool WritePng(const std::string& path, std::string* error = nullptr);
 
-  // Pixel access of an image canvas, e.g. for showing it in a window. Data() is the
-  // premultiplied ARGB32 of cairo (QImage::Format_ARGB32_Premultiplied).
+  // Pixel access of an image canvas, e.g. for showing it in a window, in pixels (not drawing
+  // units). Data() is the premultiplied ARGB32 of cairo (QImage::Format_ARGB32_Premultiplied).
   Rgba Pixel(int x, int y);
   const unsigned char* Data();
   int Stride() const;
@@ -104,6 +113,7 @@ class Canvas {
   double alpha_ = 1.0;
   Blend blend_ = Blend::kSolid;
   double sx_ = 1.0, sy_ = 1.0;
+  double deviceScale_ = 1.0;
   Font font_;
 };
 

@@ -117,6 +117,10 @@ Image Image::Blank(int width, int height) {
   return Adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
 }
 
+void Image::SetTwice(const Image& twice) {
+  twice_ = twice.Empty() ? nullptr : std::make_shared<const Image>(twice);
+}
+
 int Image::Width() const { return pixels_ ? cairo_image_surface_get_width(pixels_->surface) : 0; }
 int Image::Height() const { return pixels_ ? cairo_image_surface_get_height(pixels_->surface) : 0; }
 const unsigned char* Image::Data() const {
@@ -241,6 +245,15 @@ Image LoadImage(const std::string& path, std::string* error) {
   std::string why;
   Image image = DecodePng(*bytes, &why);
   if (image.Empty()) SetError(error, path + ": " + why);
+  return image;
+}
+
+Image LoadImageAndTwice(const std::string& path, std::string* error) {
+  Image image = LoadImage(path, error);
+  const size_t punkt = path.rfind('.');
+  if (image.Empty() || punkt == std::string::npos) return image;
+  const std::string twice = path.substr(0, punkt) + "@2x" + path.substr(punkt);
+  if (FileExists(twice)) image.SetTwice(LoadImage(twice));
   return image;
 }
 

@@ -44,6 +44,12 @@ class Image {
   double HandleX() const { return handleX_; }
   double HandleY() const { return handleY_; }
 
+  // A version of the picture drawn at twice its size (the same handle, in its own pixels
+  // twice as far from the corner), used where the picture would otherwise be enlarged: on a
+  // screen of twice the density. Shared by the copies made afterwards.
+  void SetTwice(const Image& twice);
+  const Image* Twice() const { return twice_.get(); }
+
   // The pixel at (x, y); transparent outside the picture.
   Rgba Pixel(int x, int y) const;
 
@@ -64,6 +70,7 @@ class Image {
  private:
   struct Pixels;
   std::shared_ptr<Pixels> pixels_;
+  std::shared_ptr<const Image> twice_;
   double handleX_ = 0, handleY_ = 0;
 };
 
@@ -77,6 +84,9 @@ Image DecodePng(const std::string& bytes, std::string* error = nullptr);
 
 // Reads and decodes a PNG file; "data:/Note96.png" reads from the default data.
 Image LoadImage(const std::string& path, std::string* error = nullptr);
+// The same, with the version of twice the size beside it ("Note96@2x.png") attached where
+// there is one (see Image::SetTwice).
+Image LoadImageAndTwice(const std::string& path, std::string* error = nullptr);
 
 // PNG bytes of the picture; nullopt for no picture.
 std::optional<std::string> EncodePng(const Image& image);

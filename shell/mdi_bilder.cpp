@@ -56,14 +56,14 @@ const char* const kAmpeln[3] = {"AmpelRot.png", "AmpelGelb.png", "AmpelGrun.png"
 int LadeButtonBilder(std::vector<std::string>* fehlend) {
   int fehler = 0;
   for (const auto& [index, datei] : kDateien) {
-    ButtonBilder[index] = platform::LoadImage(DatenPfad + datei);
+    ButtonBilder[index] = platform::LoadImageAndTwice(DatenPfad + datei);
     if (ButtonBilder[index].Empty()) {
       ++fehler;
       if (fehlend) fehlend->push_back(datei);
     }
   }
   for (int i = 0; i < 3; ++i) {
-    AmpelBilder[i] = platform::LoadImage(DatenPfad + kAmpeln[i]);
+    AmpelBilder[i] = platform::LoadImageAndTwice(DatenPfad + kAmpeln[i]);
     if (AmpelBilder[i].Empty()) {
       ++fehler;
       if (fehlend) fehlend->push_back(kAmpeln[i]);
@@ -87,6 +87,14 @@ std::vector<platform::Image> SchneideStreifen(const platform::Image& streifen, i
     stueck.SetBlend(platform::Blend::kAlpha);
     stueck.DrawImage(streifen, -i * kante, 0);
     icons[i] = stueck.Grab(0, 0, kante, kante);
+    // The strip of twice the size gives each icon its version for dense screens.
+    if (const platform::Image* doppelt = streifen.Twice()) {
+      platform::Canvas gross(2 * kante, 2 * kante);
+      if (!gross.Ok()) continue;
+      gross.SetBlend(platform::Blend::kAlpha);
+      gross.DrawImage(*doppelt, -2 * i * kante, 0);
+      icons[i].SetTwice(gross.Grab(0, 0, 2 * kante, 2 * kante));
+    }
   }
   return icons;
 }

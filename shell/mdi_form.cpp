@@ -136,7 +136,7 @@ void Mdi::BaueWerkzeugleiste(GadgetFabrik& f) {
       "",
   };
   // Without the strip the items are still there, only blank.
-  const platform::Image streifen = platform::LoadImage(DatenPfad + "toolbar.png");
+  const platform::Image streifen = platform::LoadImageAndTwice(DatenPfad + "toolbar.png");
   if (streifen.Empty()) SetzeStatusText(ErsetzePlatzhalter("{{Could not load '[*]'}}", "toolbar.png"));
   const std::vector<platform::Image> icons = SchneideStreifen(streifen, kIconKante, kToolAnzahl);
 

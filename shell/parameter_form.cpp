@@ -48,7 +48,7 @@ int Parameter::FormLoad(GadgetFabrik& f) {
   ParameterFenster = f.Unterfenster(Mdi::Fenster, "{{Program settings}}", kBreite, kHoehe);
 
   // Without the strip the items are still there, only blank.
-  const platform::Image streifen = platform::LoadImage(DatenPfad + "toolbar2.png");
+  const platform::Image streifen = platform::LoadImageAndTwice(DatenPfad + "toolbar2.png");
   if (streifen.Empty()) SetzeStatusText(ErsetzePlatzhalter("{{Could not load '[*]'}}", "toolbar2.png"));
   const std::vector<platform::Image> icons = SchneideStreifen(streifen, kIconKante, kToolAnzahl);
   ParameterToolBar = f.Werkzeugleiste(ParameterFenster, kIconKante);

@@ -34,9 +34,19 @@ void LeinwandWidget::Anfordern() {
   naechstesBild_.start(static_cast<int>(std::max<qint64>(0, BildAbstandMs() - vergangen)));
 }
 
+void LeinwandWidget::Angleichen() {
+  if (!bild_ || width() <= 0 || height() <= 0) return;
+  // A screen of twice the density gets a canvas with twice the pixels: notes, lines and
+  // text are drawn sharp instead of enlarged.
+  const double dichte = devicePixelRatioF();
+  if (bild_->DeviceScale() != dichte) bild_->SetDeviceScale(dichte);
+  if (bild_->Width() != width() || bild_->Height() != height()) bild_->Resize(width(), height());
+}
+
 void LeinwandWidget::JetztZeichnen() {
   naechstesBild_.stop();
   seitBild_.start();
+  Angleichen();  // the window may have moved to a screen of another density
   if (!bild_ || !bild_->Ok()) return;
   ZeichneLeinwand(*bild_);
   ++gezeichnet_;
@@ -50,17 +60,16 @@ void LeinwandWidget::paintEvent(QPaintEvent* event) {
     return;
   }
   // A view of the cairo pixels; QPainter reads them straight from the surface.
-  const QImage pixel(bild_->Data(), bild_->Width(), bild_->Height(), bild_->Stride(),
-                     QImage::Format_ARGB32_Premultiplied);
-  painter.drawImage(event->rect(), pixel, event->rect());
+  QImage pixel(bild_->Data(), bild_->PixelWidth(), bild_->PixelHeight(), bild_->Stride(),
+               QImage::Format_ARGB32_Premultiplied);
+  const double dichte = bild_->DeviceScale();
+  pixel.setDevicePixelRatio(dichte);
+  const QRectF r = event->rect();
+  painter.drawImage(r, pixel,
+                    QRectF(r.x() * dichte, r.y() * dichte, r.width() * dichte, r.height() * dichte));
 }
 
-void LeinwandWidget::resizeEvent(QResizeEvent*) {
-  if (bild_ && (bild_->Width() != width() || bild_->Height() != height()) && width() > 0 && height() > 0) {
-    bild_->Resize(width(), height());
-  }
-  JetztZeichnen();
-}
+void LeinwandWidget::resizeEvent(QResizeEvent*) { JetztZeichnen(); }
 
 void LeinwandWidget::mousePressEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();

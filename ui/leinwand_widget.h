@@ -37,6 +37,9 @@ class LeinwandWidget : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  // The canvas takes the widget's size and the screen's pixel density.
+  void Angleichen();
+
   platform::Canvas* bild_;
   Gadget* gadget_ = nullptr;
   QTimer naechstesBild_;

@@ -61,6 +61,17 @@ void NebenFenster::SetzeFarbe(const QColor& farbe) {
 
 void NebenFenster::showEvent(QShowEvent* event) {
   ClientFlaeche::showEvent(event);
+  // The keyboard starts where the window's work is: in its list (the lesson browser's
+  // lessons), else on its default button; Tab goes on from there.
+  if (!focusWidget()) {
+    if (auto* liste = findChild<QListWidget*>()) {
+      liste->setFocus(Qt::ActiveWindowFocusReason);
+    } else {
+      for (QPushButton* knopf : findChildren<QPushButton*>()) {
+        if (knopf->isDefault()) knopf->setFocus(Qt::ActiveWindowFocusReason);
+      }
+    }
+  }
   QWidget* haupt = ueber_ ? ueber_->window() : nullptr;
   if (!haupt || !haupt->isVisible()) return;
   // Kept above the main window by the window manager, and placed over its middle.
@@ -68,6 +79,16 @@ void NebenFenster::showEvent(QShowEvent* event) {
   QRect rahmen = frameGeometry();
   rahmen.moveCenter(haupt->frameGeometry().center());
   move(rahmen.topLeft());
+  // The keys go to the window just opened, as they would to a dialog.
+  raise();
+  activateWindow();
+}
+
+void NebenFenster::hideEvent(QHideEvent* event) {
+  ClientFlaeche::hideEvent(event);
+  // The keyboard goes back to the window this one was opened over, so its keys work at once.
+  QWidget* haupt = ueber_ ? ueber_->window() : nullptr;
+  if (haupt && haupt->isVisible()) haupt->activateWindow();
 }
 
 void NebenFenster::closeEvent(QCloseEvent* event) {
@@ -76,6 +97,11 @@ void NebenFenster::closeEvent(QCloseEvent* event) {
 }
 
 void NebenFenster::keyPressEvent(QKeyEvent* event) {
+  // Escape is the close box: the window goes as it would by the mouse.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     for (QPushButton* knopf : findChildren<QPushButton*>()) {
       if (knopf->isDefault() && knopf->isVisible() && knopf->isEnabled()) {

@@ -14,6 +14,7 @@
 #include "platform/system_viewer.h"
 #include "practice/timer_takt.h"
 #include "shell/fortschritt_seite.h"
+#include "shell/datei_oeffnen.h"
 #include "shell/info_fenster_form.h"
 #include "shell/layout_anpassen.h"
 #include "shell/lektionen_browser.h"
@@ -30,6 +31,7 @@
 #include "ui/qt_file_dialog.h"
 #include "ui/qt_system_viewer.h"
 #include "ui/qt_uebersetzung.h"
+#include "ui/tasten_kuerzel.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ MainWindow::MainWindow() : fabrik_(std::make_unique<QtGadgetFabrik>()), sprache_
   Parameter::FormLoad(*fabrik_);
   InfoFenster::FormLoad(*fabrik_);
   FortschrittSeite::FormLoad(*fabrik_);
+  InstalliereTastenKuerzel(Fenster());
 
   // The status line moves into the window, with what it already says.
   Gadget* status = fabrik_->StatusZeile();
@@ -164,10 +167,11 @@ void MainWindow::Tick() {
   }
 }
 
-int RunMainWindow(int argc, char** argv) {
+int RunMainWindow(int argc, char** argv, const std::string& datei) {
   QApplication app(argc, argv);
   MainWindow fenster;
   fenster.Verbinde();
   fenster.Zeige();
+  if (!datei.empty()) QTimer::singleShot(0, fenster.Fenster(), [datei] { OeffneDatei(datei); });
   return app.exec();
 }

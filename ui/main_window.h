@@ -5,6 +5,7 @@
 
 #include <QTimer>
 #include <memory>
+#include <string>
 
 class HauptFenster;
 class LeinwandWidget;
@@ -49,5 +50,6 @@ class MainWindow {
   std::unique_ptr<TMyApp> app_;
 };
 
-// Starts Qt, opens the main window and runs until it is closed.
-int RunMainWindow(int argc, char** argv);
+// Starts Qt, opens the main window and runs until it is closed. A file given is opened for
+// practice once the window is on the screen.
+int RunMainWindow(int argc, char** argv, const std::string& datei = "");

@@ -57,6 +57,17 @@ QPixmap Icon(const platform::Image& icon, int kante) {
           .copy());
 }
 
+// The icon, and its version of twice the size for dense screens where it has one.
+QIcon IconMitDoppelt(const platform::Image& icon, int kante) {
+  QIcon ergebnis(Icon(icon, kante));
+  if (const platform::Image* doppelt = icon.Twice()) {
+    QPixmap gross = Icon(*doppelt, 2 * kante);
+    gross.setDevicePixelRatio(2);
+    ergebnis.addPixmap(gross);
+  }
+  return ergebnis;
+}
+
 }  // namespace
 
 QtGadgetFabrik::QtGadgetFabrik() = default;
@@ -188,7 +199,7 @@ Gadget* QtGadgetFabrik::Werkzeug(Gadget* leiste, int index, const platform::Imag
                                  const std::string& tipp) {
   auto* bar = qobject_cast<QToolBar*>(WidgetVon(leiste));
   if (!bar) return nullptr;
-  QAction* aktion = bar->addAction(QIcon(Icon(icon, bar->iconSize().width())), QString());
+  QAction* aktion = bar->addAction(IconMitDoppelt(icon, bar->iconSize().width()), QString());
   aktion->setCheckable(umschalter);
   auto* gadget = Behalte(std::make_unique<QtAktionGadget>(aktion, QtAktionGadget::Rolle::kWerkzeug));
   // The program hears of a toolbar item as an event of the toolbar with the item's index.

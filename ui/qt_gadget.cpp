@@ -2,6 +2,7 @@
 // The Qt gadgets: the common part, windows, actions, panels, buttons and labels.
 #include "ui/qt_gadget.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -13,20 +14,29 @@
 #include "shell/mdi_bilder.h"
 #include "ui/leinwand_widget.h"
 #include "ui/maus_knopf.h"
+#include "ui/tasten_kuerzel.h"
 
 namespace {
 
 QImage AlsQImage(const platform::Image& bild) {
   if (bild.Empty()) return {};
-  return QImage(bild.Data(), bild.Width(), bild.Height(), bild.Stride(), QImage::Format_ARGB32_Premultiplied)
-      .copy();
+  // On a dense screen the picture's version of twice the size, shown at the same size.
+  const platform::Image* doppelt = bild.Twice();
+  const bool dicht = doppelt && qApp && qApp->devicePixelRatio() > 1;
+  const platform::Image& quelle = dicht ? *doppelt : bild;
+  QImage kopie = QImage(quelle.Data(), quelle.Width(), quelle.Height(), quelle.Stride(),
+                        QImage::Format_ARGB32_Premultiplied)
+                     .copy();
+  if (dicht) kopie.setDevicePixelRatio(2);
+  return kopie;
 }
 
 }  // namespace
 
 QString ZeigeText(const std::string& text, bool ohneKuerzel) {
   QString s = QString::fromStdString(text);
-  // Menus and buttons would take "&x" as a keyboard shortcut; the program has none.
+  // Menus and buttons would take "&x" as a mnemonic; a "&" of a text is a plain character
+  // (menus mark their mnemonics themselves, see MitMnemonic).
   if (ohneKuerzel) s.replace('&', "&&");
   return s;
 }
@@ -108,16 +118,30 @@ bool QtAktionGadget::Pressed() const {
   return aktion_ && aktion_->isCheckable() ? aktion_->isChecked() : HeadlessGadget::Pressed();
 }
 
+void QtAktionGadget::SetzeKuerzel(const QKeySequence& folge) {
+  kuerzel_ = folge;
+  if (aktion_ && rolle_ == Rolle::kEintrag) aktion_->setShortcut(folge);
+  ZeigeAn(lokalisiert_);
+}
+
 void QtAktionGadget::ZeigeAn(const std::string& lokalisiert) {
+  lokalisiert_ = lokalisiert;
   if (!aktion_) return;
+  const QString text = QString::fromStdString(lokalisiert);
   if (rolle_ == Rolle::kWerkzeug) {
-    // Toolbar items show only their icon; the text is the tip.
+    // Toolbar items show only their icon; the text is the tip, with the item's key.
     aktion_->setText(ZeigeText(lokalisiert, true));
-    aktion_->setToolTip(QString::fromStdString(lokalisiert));
-  } else if (menue_) {
-    menue_->setTitle(ZeigeText(lokalisiert, true));
+    const QString taste = kuerzel_.toString(QKeySequence::NativeText);
+    aktion_->setToolTip(taste.isEmpty() || text.trimmed().isEmpty() ? text
+                                                                    : text.trimmed() + " (" + taste + ")");
+    return;
+  }
+  // Menus and their entries open with Alt and a letter of their own among their neighbours.
+  const QString gezeigt = MitMnemonic(text, MnemonicsDerNachbarn(aktion_));
+  if (menue_) {
+    menue_->setTitle(gezeigt);
   } else {
-    aktion_->setText(ZeigeText(lokalisiert, true));
+    aktion_->setText(gezeigt);
   }
 }
 
@@ -197,8 +221,9 @@ void PanelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!bild_.isNull()) {
     const QRect innen = contentsRect();
-    painter.drawImage(innen.x() + (innen.width() - bild_.width()) / 2,
-                      innen.y() + (innen.height() - bild_.height()) / 2, bild_);
+    const QSize groesse = bild_.deviceIndependentSize().toSize();
+    painter.drawImage(innen.x() + (innen.width() - groesse.width()) / 2,
+                      innen.y() + (innen.height() - groesse.height()) / 2, bild_);
   }
   drawFrame(&painter);
 }
@@ -269,7 +294,7 @@ void QtKnopfGadget::SetPicture(int picture) {
   const QImage bild = AlsQImage(ButtonBild(picture));
   mitBild_ = !bild.isNull();
   knopf->setIcon(mitBild_ ? QIcon(QPixmap::fromImage(bild)) : QIcon());
-  if (mitBild_) knopf->setIconSize(bild.size());
+  if (mitBild_) knopf->setIconSize(bild.deviceIndependentSize().toSize());
   ZeigeAn(Text());
 }
 

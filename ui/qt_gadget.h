@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -83,6 +84,9 @@ class QtAktionGadget : public QtGadget {
   // A check mark for menu entries, the pressed state for toggle items.
   void SetPressed(bool pressed) override;
   bool Pressed() const override;
+  // The key of the command: a menu entry reacts to it and shows it; a toolbar item names it
+  // in its tip (the entry with the same key does the work).
+  void SetzeKuerzel(const QKeySequence& folge);
 
  protected:
   void ZeigeAn(const std::string& lokalisiert) override;
@@ -91,6 +95,8 @@ class QtAktionGadget : public QtGadget {
   QPointer<QAction> aktion_;
   QPointer<QMenu> menue_;
   Rolle rolle_;
+  QKeySequence kuerzel_;
+  std::string lokalisiert_;
 };
 
 // A panel: background colour, sunken border, a centred picture, and optionally a mouse

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "platform/files.h"
+#include "platform/system_font.h"
 #include "support/golden_image.h"
 #include "support/temp_home.h"
 
@@ -353,6 +354,71 @@ TEST(CanvasGrab, CopiesARegionWithTransparencyOutside) {
   EXPECT_TRUE(Near(part.Pixel(1, 1), 255, 0, 0));
 }
 
+// --- dense screens ------------------------------------------------------------------------
+
+TEST(CanvasDensity, TwiceTheDensityDrawsTheSameShapesWithTwiceThePixels) {
+  Canvas canvas(20, 10);
+  ASSERT_TRUE(canvas.SetDeviceScale(2));
+  EXPECT_EQ(canvas.Width(), 20);  // the units everything is drawn in stay
+  EXPECT_EQ(canvas.Height(), 10);
+  EXPECT_EQ(canvas.PixelWidth(), 40);
+  EXPECT_EQ(canvas.PixelHeight(), 20);
+  canvas.Clear(0, 0, 255);
+  canvas.SetColor(255, 0, 0);
+  canvas.DrawRect(3, 2, 2, 1);
+  canvas.DrawLine(10, 5, 12, 5);  // one unit thick: two pixels, both end units covered
+  // Sharp edges: every pixel is either the shape or the ground, none a blend.
+  for (int x = 0; x < 40; ++x) {
+    for (int y = 0; y < 20; ++y) {
+      const bool rect = x >= 6 && x < 10 && y >= 4 && y < 6;
+      const bool line = x >= 20 && x < 26 && y >= 10 && y < 12;
+      const Rgba p = canvas.Pixel(x, y);
+      EXPECT_TRUE(rect || line ? Near(p, 255, 0, 0) : Near(p, 0, 0, 255)) << x << "," << y;
+    }
+  }
+  // A resize keeps the density; a grab is the picture in drawing units.
+  ASSERT_TRUE(canvas.Resize(30, 12));
+  EXPECT_EQ(canvas.PixelWidth(), 60);
+  EXPECT_EQ(canvas.Grab(0, 0, 30, 12).Width(), 30);
+  EXPECT_FALSE(canvas.SetDeviceScale(0.5));
+  EXPECT_FALSE(canvas.SetDeviceScale(std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_EQ(canvas.DeviceScale(), 2);
+}
+
+TEST(CanvasDensity, APictureThatWouldBeEnlargedUsesItsVersionOfTwiceTheSize) {
+  // The plain picture is white, its version of twice the size has a black left half: which
+  // one was drawn shows in the pixels.
+  Image bild = WhitePicture(4, 4);
+  Canvas doppelt(8, 8);
+  doppelt.Clear(255, 255, 255);
+  doppelt.SetColor(0, 0, 0);
+  doppelt.DrawRect(0, 0, 4, 8);
+  bild.SetTwice(doppelt.Grab(0, 0, 8, 8));
+  bild.SetHandle(1, 1);
+
+  struct Fall {
+    double dichte, massstab;
+    bool doppeltesBild;
+  };
+  for (const Fall& f : {Fall{1, 1, false}, Fall{2, 1, true}, Fall{2, 0.5, false}, Fall{1, 2, true}}) {
+    SCOPED_TRACE(testing::Message() << "density " << f.dichte << ", scale " << f.massstab);
+    Canvas canvas(20, 20);
+    ASSERT_TRUE(canvas.SetDeviceScale(f.dichte));
+    canvas.Clear(0, 0, 255);
+    canvas.SetScale(f.massstab, f.massstab);
+    canvas.DrawImage(bild, 5, 5);  // handle at (5, 5): the picture starts at 5 - 1 * scale
+    const double links = 5 - f.massstab;
+    const int px = static_cast<int>((links + 0.5) * f.dichte);  // a pixel in its left half
+    const int py = static_cast<int>((links + f.massstab) * f.dichte);
+    EXPECT_TRUE(f.doppeltesBild ? Near(canvas.Pixel(px, py), 0, 0, 0, 255, 8)
+                                : Near(canvas.Pixel(px, py), 255, 255, 255, 255, 8));
+    // Either way the picture covers the same place.
+    const int ende = static_cast<int>((links + 4 * f.massstab) * f.dichte);
+    EXPECT_TRUE(Near(canvas.Pixel(ende + 1, py), 0, 0, 255, 255, 8));
+    EXPECT_FALSE(Near(canvas.Pixel(ende - 1, py), 0, 0, 255, 255, 8));
+  }
+}
+
 class CanvasOutput : public TempHome {};
 
 TEST_F(CanvasOutput, WritesPngAndRefusesTheDataStore) {
@@ -482,4 +548,13 @@ TEST_F(GoldenImage, UpdatingRewritesThePictureAndNeverPasses) {
   }
   ASSERT_TRUE(std::filesystem::exists(golden));
   EXPECT_TRUE(MatchesGolden(canvas.Grab(0, 0, 8, 8), golden));
+}
+
+// --- system fonts ---------------------------------------------------------------------------
+
+TEST(SystemFonts, FindTheTextFontsByFamilyAndNoSubstituteForAMissingOne) {
+  EXPECT_NE(platform::SystemFontFile("Liberation Serif").find("LiberationSerif-Regular"), std::string::npos);
+  EXPECT_NE(platform::SystemFontFile("liberation sans").find("LiberationSans-Regular"), std::string::npos);
+  EXPECT_EQ(platform::SystemFontFile("No Such Family Tappwerk"), "");
+  EXPECT_EQ(platform::SystemFontFile(""), "");
 }

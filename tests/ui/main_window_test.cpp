@@ -78,11 +78,11 @@ TEST_F(MainWindowTest, BuildsWithTitleMenusToolbarAndClientSize) {
   EXPECT_EQ(haupt->Innen()->size(), QSize(990, 440));
 
   EXPECT_EQ(MenueTexte(haupt->menuBar()),
-            (std::vector<std::string>{"File   ", "Edit   ", "Themes   ", "Options   "}));
+            (std::vector<std::string>{"&File   ", "&Edit   ", "&Themes   ", "&Options   "}));
   auto* datei = qobject_cast<QMenu*>(W(Mdi::Menu[Mdi::MENU_FILE]));
   ASSERT_NE(datei, nullptr);
   EXPECT_EQ(datei->actions().size(), 11);  // seven entries and the sub-menu, four separators
-  EXPECT_EQ(datei->actions()[1]->text().toStdString(), "Open" + std::string(19, ' '));
+  EXPECT_EQ(datei->actions()[1]->text().toStdString(), "&Open" + std::string(19, ' '));
   EXPECT_EQ(datei->actions()[2]->menu(), W(Mdi::Menu[Mdi::MENU_RECENT]));
   EXPECT_TRUE(datei->actions()[3]->isSeparator());
   EXPECT_TRUE(datei->actions()[1]->isEnabled());  // Open starts a practice run
@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, BuildsWithTitleMenusToolbarAndClientSize) {
   EXPECT_EQ(leisten[0]->iconSize(), QSize(48, 48));
   EXPECT_EQ(items[0]->toolTip().toStdString(), "Close");
   EXPECT_EQ(items[10]->toolTip().toStdString(), "Metronome on/off");
-  EXPECT_EQ(items[15]->toolTip().toStdString(), "Save as...");
+  EXPECT_EQ(items[15]->toolTip().toStdString(), "Save as... (Ctrl+S)");
   for (int i = 0; i < 20; ++i) {
     EXPECT_FALSE(items[i]->icon().isNull()) << i;
     EXPECT_EQ(items[i]->isCheckable(), i >= 9 && i <= 11) << i;
@@ -118,7 +118,7 @@ TEST_F(MainWindowTest, TextsAreGermanWithGermanActiveAndFollowAChangeOfLanguage)
     MainWindow fenster;
     HauptFenster* haupt = fenster.Fenster();
     EXPECT_EQ(MenueTexte(haupt->menuBar()),
-              (std::vector<std::string>{"Datei   ", "Bearbeiten   ", "Themen   ", "Optionen   "}));
+              (std::vector<std::string>{"&Datei   ", "&Bearbeiten   ", "&Themen   ", "&Optionen   "}));
     EXPECT_EQ(Mdi::Menu[Mdi::MENU_UNDO]->Text(), "Rückgängig");
     EXPECT_EQ(Mdi::Menu[Mdi::MENU_OPEN]->Text(), "Öffnen" + std::string(19, ' '));
     EXPECT_EQ(Mdi::Menu[Mdi::MENU_ABOUT]->Text(), "Info über Tappwerk");
@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, TextsAreGermanWithGermanActiveAndFollowAChangeOfLanguage)
   AktSprache = 1;
   // The next tick notices the change and shows every text again.
   ASSERT_TRUE(Warte([] { return Mdi::Menu[Mdi::MENU_EXIT]->Text() == "Beenden"; }));
-  EXPECT_EQ(MenueTexte(fenster.Fenster()->menuBar())[0], "Datei   ");
+  EXPECT_EQ(MenueTexte(fenster.Fenster()->menuBar())[0], "&Datei   ");
   EXPECT_EQ(static_cast<QLabel*>(W(Mdi::SliderText[Mdi::SLID_DRUM_ZAHL]))->text().toStdString(), "Taktart ");
   // A button showing a picture keeps its text as the tip.
   EXPECT_EQ(W(Mdi::Button[Mdi::BUT_SONST])->toolTip().toStdString(), "Haltebögen");

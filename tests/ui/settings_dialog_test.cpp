@@ -167,7 +167,7 @@ TEST_F(SettingsDialogTest, TheLanguageButtonReTextsEveryWindowAndQtsOwnTexts) {
     ASSERT_TRUE(Warte([&] { return qt() == s.abbrechen; })) << qt();
     if (!s.datei.empty()) {
       EXPECT_EQ(menue(), s.datei);
-      EXPECT_EQ(fenster_->Fenster()->menuBar()->actions()[0]->text().toStdString(), s.datei);
+      EXPECT_EQ(fenster_->Fenster()->menuBar()->actions()[0]->text().remove('&').toStdString(), s.datei);
       EXPECT_EQ(W(ParameterFenster)->windowTitle().toStdString(), s.titel);
       EXPECT_EQ(qobject_cast<QGroupBox*>(W(P::Panel[P::PAN_ALLG2]))->title().toStdString(), s.gruppe);
     } else {

@@ -9,7 +9,8 @@
 //   build/tools/tools/buttonpics/buttonpics data/pictures --sheet /tmp/buttonpics-sheet.png
 // then look at the contact sheet (every picture in its buttons on the program's colours, at
 // 1x and enlarged 3x) and commit the PNGs in data/pictures/. The target buttonpics_run
-// writes the pictures without a sheet. The output is the same on every run.
+// writes the pictures without a sheet. Each picture is also written at twice its size as
+// "Name@2x.png" for dense screens. The output is the same on every run.
 #include <cairo.h>
 
 #include <cmath>
@@ -53,11 +54,13 @@ Box InkBox(cairo_surface_t* s) {
 
 }  // namespace
 
-cairo_surface_t* Render(const Picture& p) {
+cairo_surface_t* Render(const Picture& p, int scale) {
+  const int width = p.width * scale, height = p.height * scale;
   cairo_surface_t* scratch =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width + 2 * kMargin, p.height + 2 * kMargin);
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width + 2 * kMargin, height + 2 * kMargin);
   cairo_t* cr = cairo_create(scratch);
   cairo_translate(cr, kMargin, kMargin);
+  cairo_scale(cr, scale, scale);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
   p.draw(cr);
   cairo_destroy(cr);
@@ -67,10 +70,10 @@ cairo_surface_t* Render(const Picture& p) {
   int dx = 0, dy = 0;
   if (ink.right >= ink.left) {
     const int inkW = ink.right - ink.left + 1, inkH = ink.bottom - ink.top + 1;
-    if (p.centreX) dx = (p.width - inkW) / 2 - (ink.left - kMargin);
-    if (p.centreY) dy = (p.height - inkH) / 2 - (ink.top - kMargin);
-    const bool fits = ink.left + dx >= kMargin && ink.right + dx < kMargin + p.width &&
-                      ink.top + dy >= kMargin && ink.bottom + dy < kMargin + p.height;
+    if (p.centreX) dx = (width - inkW) / 2 - (ink.left - kMargin);
+    if (p.centreY) dy = (height - inkH) / 2 - (ink.top - kMargin);
+    const bool fits = ink.left + dx >= kMargin && ink.right + dx < kMargin + width &&
+                      ink.top + dy >= kMargin && ink.bottom + dy < kMargin + height;
     if (!fits) {
       std::fprintf(stderr, "buttonpics: %s: ink %dx%d at (%d,%d) does not fit %dx%d\n", p.file.c_str(), inkW,
                    inkH, ink.left - kMargin + dx, ink.top - kMargin + dy, p.width, p.height);
@@ -78,7 +81,7 @@ cairo_surface_t* Render(const Picture& p) {
       return nullptr;
     }
   }
-  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height);
+  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cr = cairo_create(out);
   cairo_set_source_surface(cr, scratch, dx - kMargin, dy - kMargin);
   cairo_paint(cr);
@@ -123,6 +126,15 @@ int main(int argc, char** argv) {
       ++failures;
     }
     rendered[p.file] = s;
+    // Every picture also at twice its size, for screens of twice the density.
+    cairo_surface_t* doppelt = Render(p, 2);
+    const std::string name = p.file.substr(0, p.file.size() - 4) + "@2x.png";
+    if (!doppelt ||
+        cairo_surface_write_to_png(doppelt, (out / name).string().c_str()) != CAIRO_STATUS_SUCCESS) {
+      std::fprintf(stderr, "buttonpics: cannot write %s\n", name.c_str());
+      ++failures;
+    }
+    if (doppelt) cairo_surface_destroy(doppelt);
   }
   if (argc == 4 && !WriteSheet(all, rendered, argv[3])) ++failures;
   for (auto& [name, s] : rendered) cairo_surface_destroy(s);

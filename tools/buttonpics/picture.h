@@ -37,8 +37,8 @@ Picture ToolbarPicture();
 inline constexpr int kToolbar2Icons = 10;
 Picture Toolbar2Picture();
 
-// Renders a picture: transparent ground, ink centred as the picture asks.
-// Returns nullptr (and says why on stderr) when ink falls outside the picture.
-cairo_surface_t* Render(const Picture& picture);
+// Renders a picture: transparent ground, ink centred as the picture asks; scale 2 gives it
+// at twice its size. Returns nullptr (and says why on stderr) when ink falls outside it.
+cairo_surface_t* Render(const Picture& picture, int scale = 1);
 
 }  // namespace buttonpics
