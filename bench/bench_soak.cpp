@@ -48,7 +48,7 @@ class StilleAusgabe : public AudioOut {
   bool LoadSample(int, const std::string&) override { return true; }
   bool HasSample(int) override { return true; }
   void ClearSamples() override {}
-  TChannel Play(int, float, int64_t) override { return ++kanal_; }
+  TChannel Play(int, float, double, double) override { return ++kanal_; }
   void SetVolume(TChannel, float) override {}
   void StopAll() override {}
   double LatencyMs() override { return 0; }

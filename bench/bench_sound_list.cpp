@@ -27,7 +27,7 @@ class CountingOut : public AudioOut {
   bool LoadSample(int, const std::string&) override { return true; }
   bool HasSample(int) override { return true; }
   void ClearSamples() override {}
-  TChannel Play(int, float, int64_t) override { return static_cast<TChannel>(++plays); }
+  TChannel Play(int, float, double, double) override { return static_cast<TChannel>(++plays); }
   void SetVolume(TChannel, float) override {}
   void StopAll() override {}
   double LatencyMs() override { return 25.0; }

@@ -127,8 +127,10 @@ TEST_F(FortschrittTest, ARunIsWrittenToTheHistoryAndReadBack) {
   EXPECT_NEAR(e.Minuten, static_cast<double>(ende - anfang) / 60000.0, 0.006);
   EXPECT_LT(e.Minuten, 0.2);
   // Bars and overall percentage as the rating page shows them.
-  EXPECT_NE(seite.find("erarbeitete Takte: " + std::to_string(e.Takte) + "<br>"), std::string::npos);
-  EXPECT_NE(seite.find("erreichte Leistung: " + BewertungsProzent(e.Prozent) + "<br>"), std::string::npos);
+  EXPECT_NE(seite.find("Bars worked through: " + std::to_string(e.Takte) + "<br>"), std::string::npos)
+      << seite;
+  EXPECT_NE(seite.find("Overall result: " + BewertungsProzent(e.Prozent) + "<br>"), std::string::npos)
+      << seite;
   EXPECT_GT(e.Takte, 0);
   // Pass one rates 1, 0, 1, 0 (99 %), pass two is exact (100 %); the third never ended.
   // (The rating measures from the tap's tick plus half a tick, so 30 ms late is two ticks.)

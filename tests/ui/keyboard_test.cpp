@@ -73,6 +73,7 @@ class KeyboardTest : public TempHome {
     LektionenBrowser::Stufe = 0;
     ASSERT_GT(StarteProgramm(), 0) << StartFehler();
     IniClass::Schreiben("", "MIDI", "msec", "0");
+    IniClass::Schreiben("", "Allgemein", "Einzaehlen", "0");  // taps count from the first pass
     AktSprache = 0;
     AktDatei.clear();
     fenster_ = std::make_unique<MainWindow>();

@@ -68,7 +68,8 @@ std::map<std::string, std::string> Sprachdatei(const std::string& name, bool lat
   while (std::getline(zeilen, zeile)) {
     if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
     const size_t gleich = zeile.find('=');
-    if (zeile.empty() || zeile[0] == ';' || zeile[0] == '[' || gleich == std::string::npos) continue;
+    // A section header has no '='; a token may begin with a bracket ("[*] ms late").
+    if (zeile.empty() || zeile[0] == ';' || gleich == std::string::npos) continue;
     eintraege[zeile.substr(0, gleich)] = zeile.substr(gleich + 1);
   }
   return eintraege;
@@ -94,9 +95,11 @@ std::set<std::string> Woerter(const std::string& text) {
   return woerter;
 }
 
-// Every {{token}} the program's sources hand to the localization.
+// Every {{token}} the program's sources hand to the localization: inside string literals
+// only, so a braced initializer list ({{a, b, c}}) is no token.
 std::set<std::string> TokenDerQuellen() {
   std::set<std::string> token;
+  const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
   const std::regex muster(R"(\{\{([^{}"]+)\}\})");
   for (const char* ordner : {"platform", "base", "bars", "notation", "sound", "practice", "editor", "score",
                              "shell", "ui", "app"}) {
@@ -110,8 +113,10 @@ std::set<std::string> TokenDerQuellen() {
         // Comments may name tokens that are no text of the program.
         const size_t kommentar = zeile.find("// ");
         if (kommentar != std::string::npos) zeile.erase(kommentar);
-        for (std::sregex_iterator it(zeile.begin(), zeile.end(), muster), ende; it != ende; ++it) {
-          token.insert((*it)[1].str());
+        for (std::sregex_iterator l(zeile.begin(), zeile.end(), literal), lende; l != lende; ++l) {
+          const std::string inhalt = (*l)[1].str();
+          for (std::sregex_iterator it(inhalt.begin(), inhalt.end(), muster), ende; it != ende; ++it)
+            token.insert((*it)[1].str());
         }
       }
     }
