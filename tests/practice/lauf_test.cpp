@@ -36,6 +36,7 @@ class LaufTest : public PracticeTest {
   }
 
   std::string takt1_, takt2_;
+  FakeAudioCapture mikrofon_;  // installed by the tests that use the microphone
 };
 
 TEST_F(LaufTest, ASingleBarStartsWithoutInformation300msLater) {
@@ -373,17 +374,16 @@ TEST_F(LaufTest, HeldKeysStretchTheirTapEvery50ms) {
 }
 
 TEST_F(LaufTest, MicrophoneTapsCountFromTheMomentTheSignalCrossed) {
-  FakeAudioCapture mikrofon;
-  SetzeAudioAufnahme(&mikrofon);
+  SetzeAudioAufnahme(&mikrofon_);
   InstalliereTimerTakt();
   LaufeTakt(takt1_);
   ASSERT_EQ(AudioEingangOeffnen(), 1);
   MikrofonAn = 1;
   AudioAufnahmeStarten();
-  mikrofon.latenzMs = 30;
+  mikrofon_.latenzMs = 30;
   clock_.ms = StartZeit + 1920 + 560;  // the read comes 80 ms after the second beat...
-  mikrofon.Capture(441, 128);
-  mikrofon.Capture(441, 250);  // ...whose sound began 40 ms + the 30 ms latency before it
+  mikrofon_.Capture(441, 128);
+  mikrofon_.Capture(441, 250);  // ...whose sound began 40 ms + the 30 ms latency before it
   RufeTaktHook();
   ASSERT_EQ(SchussListe.size(), 2u);        // the tap and the forgotten first beat
   EXPECT_EQ(SchussListe.front().Zeit, 25);  // (490 + 10) / 20
@@ -391,12 +391,12 @@ TEST_F(LaufTest, MicrophoneTapsCountFromTheMomentTheSignalCrossed) {
   EXPECT_EQ(SchussListe.back().Typ, 1);
 
   // The tick reads the microphone every time while it is on, and never once it is off.
-  const int abfragen = mikrofon.abfragen;
+  const int abfragen = mikrofon_.abfragen;
   TickeBis(clock_.ms + 40);
-  EXPECT_EQ(mikrofon.abfragen, abfragen + 10);
+  EXPECT_EQ(mikrofon_.abfragen, abfragen + 10);
   MikrofonAn = 0;
   TickeBis(clock_.ms + 40);
-  EXPECT_EQ(mikrofon.abfragen, abfragen + 10);
+  EXPECT_EQ(mikrofon_.abfragen, abfragen + 10);
 }
 
 TEST_F(LaufTest, TheRunControls) {
