@@ -33,6 +33,9 @@ class AudioCapture {
   virtual void Stop() = 0;
   virtual int Verfuegbar() = 0;                       // captured samples waiting to be read
   virtual void Lesen(uint8_t* ziel, int anzahl) = 0;  // takes the oldest; anzahl <= Verfuegbar()
+  // How long ago, in ms, the newest sample waiting to be read reached the microphone: the
+  // device's own delay, not counting the samples still waiting.
+  virtual double LatenzMs() { return 0.0; }
 
  private:
   std::string geraet_;

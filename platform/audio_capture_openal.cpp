@@ -3,6 +3,7 @@
 // the library still runs the program, only the microphone input is unavailable.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -25,7 +26,13 @@ struct OpenAL {
   void (*CaptureSamples)(ALCdevice*, ALCvoid*, ALCsizei) = nullptr;
   void (*GetIntegerv)(ALCdevice*, ALCenum, ALCsizei, ALCint*) = nullptr;
   const ALCchar* (*GetString)(ALCdevice*, ALCenum) = nullptr;
+  // Optional: OpenAL Soft's device clock, which tells a device's latency.
+  void (*GetInteger64v)(ALCdevice*, ALCenum, ALCsizei, ALCint64SOFT*) = nullptr;
 };
+
+// Used when the device does not tell its capture latency: an estimate of the time a desktop
+// sound server holds captured sound before handing it over (about one 10 ms period).
+constexpr double kGeschaetzteLatenzMs = 10.0;
 
 template <class Fn>
 bool Bind(void* lib, const char* name, Fn& fn) {
@@ -99,6 +106,16 @@ class OpenALCapture : public AudioCapture {
     if (capture_ && anzahl > 0) al_.CaptureSamples(capture_, ziel, anzahl);
   }
 
+  double LatenzMs() override {
+    if (!capture_) return 0.0;
+    if (al_.GetInteger64v && al_.IsExtensionPresent(capture_, "ALC_SOFT_device_clock")) {
+      ALCint64SOFT ns = 0;
+      al_.GetInteger64v(capture_, ALC_DEVICE_LATENCY_SOFT, 1, &ns);
+      if (ns > 0) return static_cast<double>(ns) / 1e6;
+    }
+    return kGeschaetzteLatenzMs;
+  }
+
  private:
   // Loads the library once; a library without every function counts as missing.
   bool Load() {
@@ -113,6 +130,7 @@ class OpenALCapture : public AudioCapture {
               Bind(lib_, "alcCaptureStop", al_.CaptureStop) &&
               Bind(lib_, "alcCaptureSamples", al_.CaptureSamples) &&
               Bind(lib_, "alcGetIntegerv", al_.GetIntegerv) && Bind(lib_, "alcGetString", al_.GetString);
+    if (loaded_) Bind(lib_, "alcGetInteger64vSOFT", al_.GetInteger64v);
     return loaded_;
   }
 

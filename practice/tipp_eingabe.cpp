@@ -84,6 +84,5 @@ void MidiTipp() {
 }
 
 void InstalliereAudioTipps() {
-  SetzeAudioTippZiel(
-      [](int code, int down, int64_t zeit) { TippEingabeZu(code, down, static_cast<double>(zeit)); });
+  SetzeAudioTippZiel([](int code, int down, double zeit) { TippEingabeZu(code, down, zeit); });
 }

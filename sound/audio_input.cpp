@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Microphone taps: opening and closing the capture, and the level check that turns a loud
-// moment of the signal into a tap timed at its first loud sample.
+// Microphone taps: opening and closing the capture, and the level check that follows the
+// captured signal sample by sample and turns each loud moment into a tap timed at its first
+// loud sample.
 #include "sound/audio_input.h"
 
 #include <algorithm>
@@ -18,13 +19,17 @@ int PegelZustand = 0;
 namespace {
 
 constexpr int kRate = 11025;
-constexpr int kGeraetePuffer = 11025;  // what the capture device keeps between two polls
-constexpr int kPollMs = 100;
-constexpr int kSchwelle = 40;    // a level above this is a tap
-constexpr int kUngeprueft = 39;  // the last samples of a block are not examined
+// What the capture device keeps between two reads: the tick reads every 4 ms during a run
+// and every 50 ms at rest, so 200 ms leaves room for a stalled tick.
+constexpr int kGeraetePuffer = 2205;
+constexpr int kSchwelle = 40;  // a level above this is a tap
+// A tap ends once the signal has stayed below the threshold this long; the next loud sample
+// is then a new tap. Longer than the quiet half-wave of a low drum (12 ms at 40 Hz), well
+// shorter than two taps played 60 ms apart.
+constexpr int kRuheSamples = kRate * 20 / 1000;
 
 std::array<uint8_t, 22050> AufnahmePuffer;
-int64_t naechsterPoll = 0;
+int ruhig = 0;  // quiet samples in a row while a tap is held
 AudioTippZiel tippZiel;
 AudioMeldung meldung;
 
@@ -36,7 +41,7 @@ void Melde(const std::string& text) {
   }
 }
 
-void Tipp(int down, int64_t zeit) {
+void Tipp(int down, double zeit) {
   if (tippZiel) tippZiel(99, down, zeit);
 }
 
@@ -54,6 +59,38 @@ const char* FehlerText(AufnahmeFehler fehler) {
       break;
   }
   return "";
+}
+
+int Pegel(uint8_t sample) {
+  const int ueber = sample > 128 ? sample - 128 : 0;
+  return 41 * ueber / 40;
+}
+
+// Follows one block of samples; `erstesMs` is the clock time at which sample 0 reached the
+// microphone. Returns the new tap state.
+int Verfolge(int zustand, int n, double erstesMs) {
+  const double msProSample = 1000.0 / kRate;
+  int tippBeginn = -1;  // where a tap began in this block: its level is the block's loudest
+  for (int i = 0; i < n; ++i) {
+    const int wert = Pegel(AufnahmePuffer[i]);
+    if (wert > kSchwelle) {
+      ruhig = 0;
+      if (zustand == 0) {
+        Tipp(1, erstesMs + i * msProSample);
+        tippBeginn = i;
+      }
+      if (tippBeginn >= 0) zustand = std::max(zustand, wert);
+      continue;
+    }
+    if (zustand == 0) continue;
+    if (++ruhig < kRuheSamples) continue;
+    // The sound ended at the first of the quiet samples.
+    Tipp(0, erstesMs + (i + 1 - kRuheSamples) * msProSample);
+    zustand = 0;
+    ruhig = 0;
+    tippBeginn = -1;
+  }
+  return zustand;
 }
 
 }  // namespace
@@ -75,8 +112,9 @@ int AudioEingangSchliessen() {
   // A tap held while the microphone goes off would otherwise never be released.
   if (PegelZustand > 0) {
     PegelZustand = 0;
-    Tipp(0, Millisecs());
+    Tipp(0, MillisecsGenau());
   }
+  ruhig = 0;
   return 0;
 }
 
@@ -85,33 +123,17 @@ void AudioAufnahmeStoppen() { DieAudioAufnahme().Stop(); }
 
 int AudioPegelPruefen(int prev) {
   if (MikrofonAn != 1) return prev;
-  const int64_t jetzt = Millisecs();
-  if (!(naechsterPoll < jetzt)) return prev;
-  naechsterPoll = jetzt + kPollMs;
-
   AudioCapture& aufnahme = DieAudioAufnahme();
-  const int n = std::clamp(aufnahme.Verfuegbar(), 0, static_cast<int>(AufnahmePuffer.size()));
-  if (n > 0) aufnahme.Lesen(AufnahmePuffer.data(), n);
-
-  int pegel = 0;
-  int erster = -1;  // the first sample above the threshold
-  for (int i = 0; i < n - kUngeprueft; ++i) {
-    const int ueber = AufnahmePuffer[i] > 128 ? AufnahmePuffer[i] - 128 : 0;
-    const int wert = 41 * ueber / 40;
-    pegel = std::max(pegel, wert);
-    if (erster < 0 && wert > kSchwelle) erster = i;
-  }
-
-  if (pegel > kSchwelle) {
-    if (prev != 0) return prev;  // the same tap, still held
-    // The last sample read was captured about now; the crossing lies the samples after it
-    // earlier, so a microphone tap is as precise as a key, whatever the poll interval.
-    const int danach = n - 1 - erster;
-    Tipp(1, jetzt - static_cast<int64_t>(danach) * 1000 / kRate);
-    return pegel;
-  }
-  if (prev > 0) Tipp(0, jetzt);
-  return 0;
+  const double jetzt = MillisecsGenau();
+  const int verfuegbar = std::max(aufnahme.Verfuegbar(), 0);
+  const int n = std::min(verfuegbar, static_cast<int>(AufnahmePuffer.size()));
+  if (n == 0) return prev;
+  aufnahme.Lesen(AufnahmePuffer.data(), n);
+  // The newest captured sample reached the microphone the device's latency ago; every
+  // sample before it, read now or still waiting, lies one sample period earlier.
+  const double neuestesMs = jetzt - aufnahme.LatenzMs();
+  const double erstesMs = neuestesMs - (verfuegbar - 1) * 1000.0 / kRate;
+  return Verfolge(prev, n, erstesMs);
 }
 
 void SetzeAudioTippZiel(AudioTippZiel ziel) { tippZiel = std::move(ziel); }
@@ -120,5 +142,5 @@ void SetzeAudioMeldung(AudioMeldung neu) { meldung = std::move(neu); }
 void AudioEingangResetForTest() {
   MikrofonAn = 0;
   PegelZustand = 0;
-  naechsterPoll = 0;
+  ruhig = 0;
 }

@@ -19,6 +19,12 @@ class LaufTest : public PracticeTest {
     takt1_ = SchreibeTakt("Takt7351001.tkt", TaktText("4|0|4", 125, 0, VierViertel()));
     takt2_ = SchreibeTakt("Takt7351002.tkt", TaktText("4|0|4", 100, 0, {N(0, 48), N(48, 48)}));
   }
+  void TearDown() override {
+    // A test that switched the microphone on leaves it off, whatever failed.
+    SetzeAudioAufnahme(nullptr);
+    AudioEingangResetForTest();
+    PracticeTest::TearDown();
+  }
 
   // A practice run of a single bar, running (its automatic start passed).
   void LaufeTakt(const std::string& name) {
@@ -30,6 +36,7 @@ class LaufTest : public PracticeTest {
   }
 
   std::string takt1_, takt2_;
+  FakeAudioCapture mikrofon_;  // installed by the tests that use the microphone
 };
 
 TEST_F(LaufTest, ASingleBarStartsWithoutInformation300msLater) {
@@ -367,23 +374,29 @@ TEST_F(LaufTest, HeldKeysStretchTheirTapEvery50ms) {
 }
 
 TEST_F(LaufTest, MicrophoneTapsCountFromTheMomentTheSignalCrossed) {
-  FakeAudioCapture mikrofon;
-  SetzeAudioAufnahme(&mikrofon);
+  SetzeAudioAufnahme(&mikrofon_);
   InstalliereTimerTakt();
   LaufeTakt(takt1_);
   ASSERT_EQ(AudioEingangOeffnen(), 1);
   MikrofonAn = 1;
   AudioAufnahmeStarten();
-  clock_.ms = StartZeit + 1920 + 560;  // the poll comes 80 ms after the second beat...
-  mikrofon.Capture(551, 128);
-  mikrofon.Capture(551, 250);  // ...whose sound began 49 ms before the poll
+  mikrofon_.latenzMs = 30;
+  clock_.ms = StartZeit + 1920 + 560;  // the read comes 80 ms after the second beat...
+  mikrofon_.Capture(441, 128);
+  mikrofon_.Capture(441, 250);  // ...whose sound began 40 ms + the 30 ms latency before it
   RufeTaktHook();
   ASSERT_EQ(SchussListe.size(), 2u);        // the tap and the forgotten first beat
-  EXPECT_EQ(SchussListe.front().Zeit, 26);  // (511 + 10) / 20
+  EXPECT_EQ(SchussListe.front().Zeit, 25);  // (490 + 10) / 20
   EXPECT_EQ(SchussListe.front().Farbe, 1);
   EXPECT_EQ(SchussListe.back().Typ, 1);
+
+  // The tick reads the microphone every time while it is on, and never once it is off.
+  const int abfragen = mikrofon_.abfragen;
+  TickeBis(clock_.ms + 40);
+  EXPECT_EQ(mikrofon_.abfragen, abfragen + 10);
   MikrofonAn = 0;
-  SetzeAudioAufnahme(nullptr);
+  TickeBis(clock_.ms + 40);
+  EXPECT_EQ(mikrofon_.abfragen, abfragen + 10);
 }
 
 TEST_F(LaufTest, TheRunControls) {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Microphone taps: level detection on synthetic sample blocks, the tap time taken from the
-// crossing sample, the 100 ms poll, and the failures that leave the microphone off.
+// Microphone taps: level detection on synthetic signals read tick by tick, the tap time
+// taken from the crossing sample less the capture latency, taps close together kept apart,
+// and the failures that leave the microphone off.
 #include "sound/audio_input.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "base/status_line.h"
@@ -14,10 +16,12 @@
 
 namespace {
 
+constexpr double kRate = 11025.0;
+
 struct Tap {
   int code;
   int down;
-  int64_t zeit;
+  double zeit;
 };
 
 class AudioInputTest : public ::testing::Test {
@@ -26,7 +30,7 @@ class AudioInputTest : public ::testing::Test {
     SetzeUhr(&clock_);
     SetzeAudioAufnahme(&capture_);
     AudioEingangResetForTest();
-    SetzeAudioTippZiel([this](int code, int down, int64_t zeit) { taps_.push_back({code, down, zeit}); });
+    SetzeAudioTippZiel([this](int code, int down, double zeit) { taps_.push_back({code, down, zeit}); });
     SetzeAudioMeldung([this](const std::string& text) { messages_.push_back(text); });
   }
   void TearDown() override {
@@ -44,11 +48,30 @@ class AudioInputTest : public ::testing::Test {
     AudioAufnahmeStarten();
   }
 
-  // One tick 100 ms after the last poll, as the tick routine calls it.
+  // One tick `ms` after the last, reading whatever the test captured meanwhile.
   int PollAfter(int64_t ms) {
     clock_.ms += ms;
     PegelZustand = AudioPegelPruefen(PegelZustand);
     return PegelZustand;
+  }
+
+  // Plays `signal` into the microphone from now on (sample 0 reaches it now) and runs the
+  // 4 ms tick over it: each tick finds the samples that arrived up to the device's latency
+  // ago. Returns the clock time of sample 0.
+  double Listen(const std::vector<uint8_t>& signal) {
+    const double start = static_cast<double>(clock_.ms);
+    size_t delivered = 0;
+    while (delivered < signal.size()) {
+      clock_.ms += 4;
+      const double heard = static_cast<double>(clock_.ms) - capture_.latenzMs - start;
+      if (heard >= 0) {
+        const auto arrived =
+            std::min(signal.size(), static_cast<size_t>(std::floor(heard * kRate / 1000.0)) + 1);
+        for (; delivered < arrived; ++delivered) capture_.pending.push_back(signal[delivered]);
+      }
+      PollAfter(0);
+    }
+    return start;
   }
 
   FakeClock clock_;
@@ -57,10 +80,20 @@ class AudioInputTest : public ::testing::Test {
   std::vector<std::string> messages_;
 };
 
+// Appends `ms` of a signal at `value`.
+void Append(std::vector<uint8_t>& signal, double ms, uint8_t value) {
+  signal.insert(signal.end(), static_cast<size_t>(std::lround(ms * kRate / 1000.0)), value);
+}
+
+// The time of the next sample appended, from the signal's start.
+double Ende(const std::vector<uint8_t>& signal) {
+  return 1000.0 * static_cast<double>(signal.size()) / kRate;
+}
+
 TEST_F(AudioInputTest, AHeldSoundIsOneTapDownAndOneTapUp) {
   SwitchOn();
   EXPECT_EQ(capture_.rate, 11025);
-  EXPECT_EQ(capture_.bufferSamples, 11025);
+  EXPECT_EQ(capture_.bufferSamples, 2205);
 
   capture_.Capture(1102, 128);
   EXPECT_EQ(PollAfter(1), 0);
@@ -81,35 +114,93 @@ TEST_F(AudioInputTest, AHeldSoundIsOneTapDownAndOneTapUp) {
   EXPECT_EQ(PollAfter(101), 0);
   ASSERT_EQ(taps_.size(), 2u);
   EXPECT_EQ(taps_[1].down, 0);
-  EXPECT_EQ(taps_[1].zeit, clock_.ms);
+  // Up where the sound ended: the first quiet sample, the whole block before the newest.
+  EXPECT_NEAR(taps_[1].zeit, clock_.ms - 1101 * 1000 / kRate, 1e-6);
 
   capture_.Capture(1102, 128);
   EXPECT_EQ(PollAfter(101), 0);
   EXPECT_EQ(taps_.size(), 2u);
 }
 
+TEST_F(AudioInputTest, AHeldToneWhoseTroughsAreQuietIsStillOneTap) {
+  // 300 ms of a 50 Hz tone: every 10 ms loud, then 10 ms below the centre.
+  SwitchOn();
+  std::vector<uint8_t> signal;
+  Append(signal, 20, 128);
+  const double anfang = Ende(signal);
+  double ende = 0;
+  for (int periode = 0; periode < 15; ++periode) {
+    Append(signal, 10, 220);
+    ende = Ende(signal);
+    Append(signal, 10, 40);
+  }
+  Append(signal, 60, 128);
+  const double start = Listen(signal);
+  ASSERT_EQ(taps_.size(), 2u);
+  EXPECT_EQ(taps_[0].down, 1);
+  EXPECT_NEAR(taps_[0].zeit, start + anfang, 0.1);
+  EXPECT_EQ(taps_[1].down, 0);
+  EXPECT_NEAR(taps_[1].zeit, start + ende, 0.1);  // after the last loud half-wave
+}
+
+TEST_F(AudioInputTest, TwoOnsets60MsApartAreTwoTapsEachAtItsOnsetLessTheLatency) {
+  struct Case {
+    double latenzMs;  // what the device reports
+    double gapMs;     // between the two onsets
+  };
+  const Case cases[] = {{0.0, 60}, {23.5, 60}, {7.0, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.latenzMs);
+    AudioEingangResetForTest();
+    taps_.clear();
+    capture_.pending.clear();
+    capture_.latenzMs = c.latenzMs;
+    SwitchOn();
+    std::vector<uint8_t> signal;
+    Append(signal, 100, 128);
+    const double first = Ende(signal);
+    Append(signal, 15, 230);  // a short click and its fading tail
+    Append(signal, 10, 175);
+    Append(signal, c.gapMs - 25, 128);
+    const double second = Ende(signal);
+    Append(signal, 15, 230);
+    Append(signal, 100, 128);
+    const double start = Listen(signal);
+    ASSERT_EQ(taps_.size(), 4u);
+    EXPECT_EQ(taps_[0].down, 1);
+    EXPECT_NEAR(taps_[0].zeit, start + first, 1.0);
+    EXPECT_EQ(taps_[1].down, 0);
+    EXPECT_EQ(taps_[2].down, 1);
+    EXPECT_NEAR(taps_[2].zeit, start + second, 1.0);
+    EXPECT_EQ(taps_[3].down, 0);
+  }
+}
+
 TEST_F(AudioInputTest, TapTimeIsTheTimeOfTheCrossingSample) {
   struct Case {
     int quiet;    // samples at 167, just below the threshold
     int loud;     // then samples at 168, just above it
-    int64_t ago;  // expected ms between the crossing and the poll, or -1 for no tap
+    int waiting;  // samples captured after the loud ones that the read leaves waiting
+    double ago;   // expected ms between the crossing and the read, or -1 for no tap
   };
-  // 1103 samples per block; the last one read was captured at the poll.
+  // The newest sample captured arrived at the read, less the reported latency of 5 ms.
   const Case cases[] = {
-      {0, 1103, 99},   // the first sample: 1102 samples before the last, 99.95 ms
-      {551, 552, 49},  // 551 samples before the last
-      {1063, 40, 3},   // the last examined sample, 39 before the end
-      {1064, 39, -1},  // loud only in the 39 samples that are never examined
-      {1103, 0, -1},
+      {0, 1103, 0, 5 + 1102 * 1000 / kRate},  // the first sample: 1102 before the newest
+      {551, 552, 0, 5 + 551 * 1000 / kRate},
+      {1102, 1, 0, 5},                          // the newest sample itself
+      {0, 1, 23050, 5 + 23050 * 1000 / kRate},  // the read is full: 1001 samples still wait
+      {1103, 0, 0, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quiet);
     AudioEingangResetForTest();
     taps_.clear();
     capture_.pending.clear();
+    capture_.latenzMs = 5;
     SwitchOn();
     capture_.Capture(c.quiet, 167);
     capture_.Capture(c.loud, 168);
+    capture_.Capture(c.waiting, 168);
     PollAfter(1000);
     if (c.ago < 0) {
       EXPECT_TRUE(taps_.empty());
@@ -117,33 +208,30 @@ TEST_F(AudioInputTest, TapTimeIsTheTimeOfTheCrossingSample) {
     } else {
       ASSERT_EQ(taps_.size(), 1u);
       EXPECT_EQ(taps_[0].down, 1);
-      EXPECT_EQ(taps_[0].zeit, clock_.ms - c.ago);
+      EXPECT_NEAR(taps_[0].zeit, clock_.ms - c.ago, 1e-6);
       EXPECT_EQ(PegelZustand, 41);
     }
   }
 }
 
-TEST_F(AudioInputTest, PollsOnlyWhenOnAndAtMostEvery100Ms) {
+TEST_F(AudioInputTest, ReadsOnEveryTickWhileOnAndNeverWhileOff) {
   capture_.open = true;
   capture_.Capture(1102, 255);
   EXPECT_EQ(AudioPegelPruefen(7), 7);  // microphone off: nothing read, state kept
+  EXPECT_EQ(capture_.abfragen, 0);
   EXPECT_EQ(capture_.pending.size(), 1102u);
 
   capture_.pending.clear();
   SwitchOn();
-  capture_.Capture(1102, 128);
-  EXPECT_EQ(PollAfter(1), 0);
-  const int64_t polled = clock_.ms;
-
-  capture_.Capture(1102, 255);
-  EXPECT_EQ(PollAfter(50), 0);
-  EXPECT_EQ(PollAfter(50), 0);  // exactly 100 ms later is not yet past the poll time
-  EXPECT_EQ(capture_.pending.size(), 1102u);
-  EXPECT_TRUE(taps_.empty());
-  EXPECT_EQ(PollAfter(1), 130);  // 127 above the centre
-  ASSERT_EQ(taps_.size(), 1u);
-  EXPECT_EQ(clock_.ms, polled + 101);
-  EXPECT_TRUE(capture_.pending.empty());
+  for (int tick = 1; tick <= 5; ++tick) {
+    capture_.Capture(44, 128);
+    EXPECT_EQ(PollAfter(4), 0);
+    EXPECT_EQ(capture_.abfragen, tick);
+    EXPECT_TRUE(capture_.pending.empty());
+  }
+  capture_.Capture(44, 255);
+  EXPECT_EQ(PollAfter(4), 130);  // 127 above the centre, found on the very next tick
+  EXPECT_EQ(taps_.size(), 1u);
 }
 
 TEST_F(AudioInputTest, ClosingWhileATapIsHeldReleasesIt) {
@@ -159,7 +247,7 @@ TEST_F(AudioInputTest, ClosingWhileATapIsHeldReleasesIt) {
   EXPECT_EQ(PegelZustand, 0);
   ASSERT_EQ(taps_.size(), 2u);
   EXPECT_EQ(taps_[1].down, 0);
-  EXPECT_EQ(taps_[1].zeit, clock_.ms);
+  EXPECT_DOUBLE_EQ(taps_[1].zeit, static_cast<double>(clock_.ms));
 }
 
 TEST_F(AudioInputTest, AFailedOpenReportsWhyAndLeavesTheMicrophoneOff) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A microphone that tests feed by hand: samples given to Capture() are what the next level
-// poll reads; opening fails with whatever `fehler` says.
+// check reads; opening fails with whatever `fehler` says; `latenzMs` is the delay it reports.
 #pragma once
 
 #include <algorithm>
@@ -17,6 +17,8 @@ class FakeAudioCapture : public AudioCapture {
   int rate = 0;
   int bufferSamples = 0;
   int stops = 0;
+  int abfragen = 0;                  // how often it was asked what is waiting
+  double latenzMs = 0.0;             // what LatenzMs reports
   std::vector<uint8_t> pending;      // captured, not yet read
   std::vector<std::string> geraete;  // the capture devices offered
   std::string geoeffnet;             // the device the last Oeffnen asked for
@@ -41,10 +43,14 @@ class FakeAudioCapture : public AudioCapture {
     running = false;
     ++stops;
   }
-  int Verfuegbar() override { return open ? static_cast<int>(pending.size()) : 0; }
+  int Verfuegbar() override {
+    ++abfragen;
+    return open ? static_cast<int>(pending.size()) : 0;
+  }
   void Lesen(uint8_t* ziel, int anzahl) override {
     anzahl = std::min(anzahl, static_cast<int>(pending.size()));
     std::copy(pending.begin(), pending.begin() + anzahl, ziel);
     pending.erase(pending.begin(), pending.begin() + anzahl);
   }
+  double LatenzMs() override { return latenzMs; }
 };
