@@ -38,10 +38,16 @@ bool TextFeld(const JsonWert& o, const char* name, std::string& aus) {
   return true;
 }
 
+// A number a run can have: finite and within a million either way (a damaged or hand-made
+// line may hold 1e300, which no count, percentage or offset is, and which no int can hold).
+bool ZahlImBereich(const JsonWert& w) {
+  return w.Typ == JsonWert::Art::kZahl && std::isfinite(w.Zahl) && std::fabs(w.Zahl) <= 1e6;
+}
+
 template <typename T>
 bool ZahlFeld(const JsonWert& o, const char* name, T& aus) {
   const JsonWert* w = o.Feld(name);
-  if (!w || w->Typ != JsonWert::Art::kZahl) return false;
+  if (!w || !ZahlImBereich(*w)) return false;
   aus = static_cast<T>(w->Zahl);
   return true;
 }
@@ -91,7 +97,7 @@ bool AusJsonZeile(const std::string& zeile, ChronikEintrag& e) {
   if (const JsonWert* beste = o.Feld("bar_best")) {
     if (beste->Typ != JsonWert::Art::kObjekt) return false;
     for (const auto& [takt, prozent] : beste->Objekt) {
-      if (prozent.Typ != JsonWert::Art::kZahl) return false;
+      if (!ZahlImBereich(prozent)) return false;
       e.TaktBeste.emplace_back(takt, static_cast<int>(prozent.Zahl));
     }
   }

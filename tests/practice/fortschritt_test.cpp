@@ -192,15 +192,19 @@ TEST_F(FortschrittTest, DamagedLinesAreSkippedAndTheRestKept) {
       "not json at all\n"
       "{\"time\":\"2026-12-03T08:00:00\"}\n"  // fields missing
       "{\"time\":\"2026-12-03T08:00:00\",\"file\":\"x\",\"lesson\":\"x\",\"mode\":\"practice\","
-      "\"minutes\":1,\"bars\":1,\"overall\":\"high\"}\n" +  // a field of the wrong kind
+      "\"minutes\":1,\"bars\":1,\"overall\":\"high\"}\n"  // a field of the wrong kind
+      "{\"time\":\"2026-12-03T08:00:00\",\"file\":\"x\",\"lesson\":\"x\",\"mode\":\"practice\","
+      "\"minutes\":1,\"bars\":1e300,\"overall\":5}\n"  // a count no run has
+      "{\"time\":\"2026-12-03T08:00:00\",\"file\":\"x\",\"lesson\":\"x\",\"mode\":\"practice\","
+      "\"minutes\":1,\"bars\":1,\"overall\":5,\"bar_best\":{\"T.tkt\":-1e99}}\n" +  // nor a percentage
       AlsJsonZeile(b) +
       "\n" + AlsJsonZeile(a).substr(0, 40);  // the last write cut short
   WriteText(ChronikPfad(), alt);
 
   int kaputt = 0;
   std::vector<ChronikEintrag> c = LiesChronik(&kaputt);
-  EXPECT_EQ(kaputt, 5);
-  EXPECT_NE(StatusText().find("5"), std::string::npos) << StatusText();
+  EXPECT_EQ(kaputt, 7);
+  EXPECT_NE(StatusText().find("7"), std::string::npos) << StatusText();
   ASSERT_EQ(c.size(), 2u);
   EXPECT_EQ(AlsJsonZeile(c[0]), AlsJsonZeile(a));
   EXPECT_EQ(c[1].Titel, b.Titel);
@@ -209,7 +213,7 @@ TEST_F(FortschrittTest, DamagedLinesAreSkippedAndTheRestKept) {
   // The next run lands on a line of its own after the torn one; nothing before it changes.
   ASSERT_TRUE(ChronikAnhaengen(b));
   c = LiesChronik(&kaputt);
-  EXPECT_EQ(kaputt, 5);
+  EXPECT_EQ(kaputt, 7);
   ASSERT_EQ(c.size(), 3u);
   EXPECT_EQ(AlsJsonZeile(c[2]), AlsJsonZeile(b));
   EXPECT_EQ(ReadText(ChronikPfad()).substr(0, alt.size()), alt);
