@@ -108,7 +108,7 @@ TEST_F(LessonsTest, TempoRangesOfAStep) {
   IniClass::Schreiben("", "MIDI", "TempoFaktor", "20");
   SaveTyp::VerwendeDiesenTakt(2);
   EXPECT_EQ(AktTempo, 80.0f);
-  EXPECT_EQ(MsProTick, 60000.0f / 80.0f * 0.8f / 24.0f);  // timing redone with the new tempo
+  EXPECT_NEAR(MsProTick, 25.0f, 1e-4);  // timing redone with the new tempo: 750 ms x 0.8 / 24
   EXPECT_EQ(TaktMs, 2400);
 
   SaveTyp::VerwendeDiesenTakt(3);

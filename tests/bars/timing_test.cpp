@@ -16,30 +16,36 @@ class TimingTest : public BarTest {
   void TempoFaktor(int v) { IniClass::Schreiben("", "MIDI", "TempoFaktor", std::to_string(v)); }
 };
 
-TEST_F(TimingTest, Tempo120InFourFour) {
-  Bar("4|0|4", "24|120|0");
-  EXPECT_FLOAT_EQ(TempoMultiplikator, 1.0f);
-  EXPECT_EQ(MsProTick, 60000.0f / 120.0f / 24.0f);
-  EXPECT_NEAR(MsProTick, 20.8333f, 1e-4);
-  EXPECT_EQ(MsProSchlag, 500.0f);
-  EXPECT_EQ(TaktMs, 2000);
-}
-
-TEST_F(TimingTest, TempoFaktorMakesTheBarFaster) {
-  TempoFaktor(20);
-  Bar("4|0|4", "24|100|0");
-  EXPECT_FLOAT_EQ(TempoMultiplikator, 0.8f);
-  EXPECT_EQ(MsProTick, 20.0f);
-  EXPECT_EQ(TaktMs, 1920);
-  Bar("4|0|4", "24|120|0");
-  EXPECT_EQ(MsProSchlag, 400.0f);
-  EXPECT_EQ(TaktMs, 1600);
-
-  // Eighth beats: the tempo still counts quarters, a beat is half as long.
-  TempoFaktor(0);
-  Bar("8|0|6", "36|120|0");
-  EXPECT_EQ(MsProSchlag, 250.0f);
-  EXPECT_EQ(TaktMs, 1500);
+// The timing of one pass, worked out by hand: a quarter lasts 60000 / tempo ms, scaled by
+// 1 - TempoFaktor / 100; a tick is a 24th of a quarter; an eighth beat is half a quarter.
+TEST_F(TimingTest, TheTimingOfAPassByMetreTempoAndFactor) {
+  struct Fall {
+    const char* metrum;
+    const char* raster;
+    int faktor;
+    float multiplikator, msProTick, msProSchlag;
+    int taktMs;
+  };
+  const Fall faelle[] = {
+      {"4|0|4", "24|120|0", 0, 1.0f, 20.8333f, 500.0f, 2000},
+      {"4|0|4", "24|100|0", 20, 0.8f, 20.0f, 480.0f, 1920},
+      {"4|0|4", "24|120|0", 20, 0.8f, 16.6667f, 400.0f, 1600},
+      {"4|0|4", "24|80|0", 20, 0.8f, 25.0f, 600.0f, 2400},
+      {"4|0|4", "24|120|0", -50, 1.5f, 31.25f, 750.0f, 3000},
+      {"8|0|6", "36|120|0", 0, 1.0f, 20.8333f, 250.0f, 1500},   // the tempo counts quarters
+      {"4|0|4", "24|91|0", 0, 1.0f, 27.4725f, 659.341f, 2637},  // 2637.36, truncated
+      {"4|0|4", "24|116|0", 0, 1.0f, 21.5517f, 517.241f, 2068},
+      {"4|0|3", "24|60|0", 0, 1.0f, 41.6667f, 1000.0f, 3000},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.metrum) + " " + f.raster + " factor " + std::to_string(f.faktor));
+    TempoFaktor(f.faktor);
+    Bar(f.metrum, f.raster);
+    EXPECT_NEAR(TempoMultiplikator, f.multiplikator, 1e-6);
+    EXPECT_NEAR(MsProTick, f.msProTick, 1e-3);
+    EXPECT_NEAR(MsProSchlag, f.msProSchlag, 1e-3);
+    EXPECT_EQ(TaktMs, f.taktMs);
+  }
 }
 
 TEST_F(TimingTest, MetrumIsReadAtFixedPlaces) {

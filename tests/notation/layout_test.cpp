@@ -37,7 +37,7 @@ TEST_F(LayoutTest, ColumnsAreSpacedByTheShortestOnsetOfEitherSystem) {
 
   // 3/4 of one dotted half: one column, the end 92.95 raw units (x 1.5 at scale 10) later.
   ASSERT_EQ(Takt("4|0|3", "24|100|0", {N(0, 72)}), 1);
-  EXPECT_NEAR(X(72) - X(0), std::sqrt(120.0f * 72) * 1.5f, 0.01f);
+  EXPECT_NEAR(X(72) - X(0), 139.427f, 0.01f);  // sqrt(120 x 72) x 1.5
 }
 
 TEST_F(LayoutTest, IncompleteAndEmptyBarsAreSpacedEvenly) {
@@ -49,7 +49,7 @@ TEST_F(LayoutTest, IncompleteAndEmptyBarsAreSpacedEvenly) {
   // int(53.67 / 24) = 2 raw units for each of the 95 ticks after it, and the ticks in
   // between are interpolated.
   ASSERT_EQ(Takt("4|0|4", "24|100|0", {N(0, 24)}), 1);
-  const float ende = (std::sqrt(120.0f * 24) + 95 * 2) * 1.5f + 220;
+  const float ende = 585.498f;  // (sqrt(120 x 24) + 95 x 2) x 1.5 + 220
   EXPECT_NEAR(X(96), ende, 0.01f);
   EXPECT_NEAR(X(48), 220 + (ende - 220) / 2, 0.01f);
 }
@@ -62,7 +62,7 @@ TEST_F(LayoutTest, DenseBarsAreSqueezedIntoTheWidthSparseOnesAreNotSpread) {
   EXPECT_NEAR(X(192), 60 + 1050 - 40, 0.05f);
   // Sparse bar: a whole note is drawn at most 1.5 times its natural width.
   ASSERT_EQ(Takt("4|0|4", "24|100|0", {N(0, 96)}), 1);
-  EXPECT_NEAR(X(96) - X(0), std::sqrt(120.0f * 96) * 1.5f, 0.01f);
+  EXPECT_NEAR(X(96) - X(0), 160.997f, 0.01f);  // sqrt(120 x 96) x 1.5
 }
 
 TEST_F(LayoutTest, ADoubleBarMakesRoomForItsMiddleBarLine) {

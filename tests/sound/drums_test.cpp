@@ -32,7 +32,7 @@ TEST_F(DrumsTest, CountryLoadedForTheEditorSetsTempoMetreAndGrid) {
   EXPECT_EQ(MetrumZaehler, 4);
   EXPECT_EQ(MetrumNenner, 4);
   EXPECT_FLOAT_EQ(AktTempo, 116.0f);
-  EXPECT_EQ(TaktMs, GanzZahl(4 * 24 * (60000.0f / 116.0f / 24.0f)));
+  EXPECT_EQ(TaktMs, 2068);  // four quarters of 517.24 ms
   EXPECT_EQ(DrumRaster, 2);
   EXPECT_EQ(DrumVolume, 90);
   EXPECT_EQ(DrumTaktTicks, 96);
