@@ -119,9 +119,10 @@ class MidiJackTest : public TempHome {
     Forget();
     MIDI::SetzeSysteme({MidiSystem::Jack});
     MIDI::StartUp();
-    ASSERT_GT(MIDI::OutZustand(), 0)
-        << "The MIDI tests need a running JACK server, and none could be reached (" << MIDI::LetzterFehler()
-        << "). scripts/test starts one: jackd --no-realtime -d dummy -r 48000";
+    if (MIDI::OutZustand() == 0) {
+      GTEST_SKIP() << "no JACK server could be reached (" << MIDI::LetzterFehler()
+                   << "); scripts/test starts one: jackd --no-realtime -d dummy -r 48000";
+    }
     peer_ = std::make_unique<Peer>("peer");
     // Created again now that the peer's ports exist, so both directions are ready to open.
     Forget();
