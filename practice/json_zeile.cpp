@@ -72,7 +72,7 @@ class Leser {
       if (p_ >= t_.size() || t_[p_] != '"' || !Text(name) || !Ist(':')) return false;
       JsonWert feld;
       if (!Wert(feld, tiefe + 1)) return false;
-      w.Objekt.emplace_back(std::move(name), std::move(feld));
+      w.Objekt.push_back(JsonFeld{std::move(name), std::move(feld)});
     } while (Ist(','));
     return Ist('}');
   }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct JsonFeld;
+
 struct JsonWert {
   enum class Art { kNull, kBool, kZahl, kText, kListe, kObjekt };
   Art Typ = Art::kNull;
@@ -15,10 +17,17 @@ struct JsonWert {
   double Zahl = 0.0;
   std::string Text;
   std::vector<JsonWert> Liste;
-  std::vector<std::pair<std::string, JsonWert>> Objekt;  // in the order written
+  std::vector<JsonFeld> Objekt;  // in the order written
 
   // The member of an object, or nullptr.
   const JsonWert* Feld(const std::string& name) const;
+};
+
+// A member of an object. Its own type, not a std::pair: a pair may not hold the value type
+// while that is still being defined, which some standard libraries enforce.
+struct JsonFeld {
+  std::string first;
+  JsonWert second;
 };
 
 // Parses one whole line; nullopt when it is not exactly one JSON value.
