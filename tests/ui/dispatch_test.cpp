@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program on the offscreen platform as a user meets it: started, idle with only the
-// commands that work, the window's minimum size and canvas placement, File > Open of a bar
-// with key taps drawn under it and the rating page at the end, keys on their systems, a menu
-// command silencing a run, the cancelled load dialog, the Qt file dialog and the microphone
-// entry's check mark.
+// commands that work, the window's minimum size and canvas placement, the Qt file dialog,
+// and a table of Qt inputs (menu entries, keys, dialog buttons) with the effect each has.
 
 // clang-format off
 // Before Qt, whose "slots" keyword would otherwise rewrite the fake's member of that name.
@@ -118,6 +116,7 @@ class DispatchWindowTest : public TempHome {
     TempHome::TearDown();
   }
 
+ public:
   // The program's clock moves on in ticks of 4 ms; the window's events are handled on
   // the way, as the real timer would interleave them.
   void Ticke(int ms) {
@@ -178,6 +177,7 @@ class DispatchWindowTest : public TempHome {
   FakeClock uhr_;
   FakeRandom zufall_;
   FakeAudioOut audio_;
+  FakeAudioCapture mikro_;
   std::unique_ptr<MainWindow> fenster_;
   std::unique_ptr<FakeFileDialog> dialog_;
   HauptFenster* haupt_ = nullptr;
@@ -230,98 +230,6 @@ TEST_F(DispatchWindowTest, ShrinkingBelowTheMinimumSnapsBack) {
   EXPECT_EQ(haupt_->size(), QSize(1200, 700));
 }
 
-TEST_F(DispatchWindowTest, ABarFromFileOpenIsPractisedWithKeyTapsAndEndsWithTheRatingPage) {
-  OeffneTakt("Takt7351001.tkt", Takt(0, {"0|1|24|2|0|1", "24|1|24|2|0|1", "48|1|24|2|0|1", "72|1|24|2|0|1"}));
-  EXPECT_FALSE(W(M::Panel[M::PAN_SPIEL])->isHidden());
-  EXPECT_EQ(W(M::Leinwand)->geometry(), QRect(20, 0, 980, 440 - 60));
-  EXPECT_FALSE(W(InfoFenster::Fenster)->isVisible());
-  // A run offers no themes and options, also after its window was disabled for a while
-  // (as under the lesson information).
-  M::Fenster->SetEnabled(false);
-  M::Fenster->SetEnabled(true);
-  EXPECT_FALSE(A(M::Menu[M::MENU_START])->isEnabled());
-  EXPECT_FALSE(A(M::Menu[M::MENU_OPTI])->isEnabled());
-  EXPECT_TRUE(A(M::Menu[M::MENU_FILE])->isEnabled());
-  const int64_t start = StartZeit;
-  ASSERT_EQ(start, uhr_.ms);
-  EXPECT_EQ(Zaehle(Leinwand(), 0), 0);
-
-  // Four quarters at tempo 125 are 480 ms apart. A held key repeats: that is no tap.
-  for (int beat = 0; beat < 4; ++beat) {
-    Ticke(static_cast<int>(start + 480 * beat - uhr_.ms));
-    Taste(Qt::Key_5, true);
-    Ticke(40);
-    Taste(Qt::Key_5, true, true);
-    Ticke(40);
-    Taste(Qt::Key_5, false);
-  }
-  EXPECT_FALSE(audio_.gespielt.empty());  // the clicks
-  ASSERT_EQ(SchussListe.size(), 4u);
-  for (const SchussTyp& s : SchussListe) EXPECT_EQ(s.Farbe, 0);
-  // The exact taps appear under the bar in their colour.
-  EXPECT_GT(Zaehle(Leinwand(), 0), 40);
-  haupt_->grab().save(QString::fromStdString(root_ + "/dispatch_run.png"));
-
-  Waehle(M::MENU_CLOSE);
-  EXPECT_EQ(AktModus, 0);
-  ASSERT_TRUE(W(InfoFenster::Fenster)->isVisible());
-  EXPECT_EQ(AlsHtml(InfoFenster::Html)->Seite(), ApiClass::AppPfad() + "Bewertung.html");
-  EXPECT_FALSE(haupt_->isEnabled());
-  W(InfoFenster::Fenster)->grab().save(QString::fromStdString(root_ + "/dispatch_rating.png"));
-  static_cast<QAbstractButton*>(W(InfoFenster::Button[InfoFenster::BUT_OK]))->click();
-  QApplication::processEvents();
-  EXPECT_FALSE(W(InfoFenster::Fenster)->isVisible());
-  EXPECT_TRUE(haupt_->isEnabled());
-  EXPECT_EQ(AutoStartZeit, 0);
-  EXPECT_TRUE(A(M::Menu[M::MENU_START])->isEnabled());  // idle again
-}
-
-TEST_F(DispatchWindowTest, KeySevenTapsTheUpperSystemTwoTheLowerAndATheFirst) {
-  OeffneTakt("Takt7351002.tkt", Takt(1, {"0|1|48|2|0|1", "48|1|48|2|0|1", "0|1|48|2|0|2", "48|1|48|2|0|2"}));
-  ASSERT_EQ(ZweiSysteme, 1);
-  struct Fall {
-    Qt::Key key;
-    int argument, system;
-  };
-  for (const Fall& f : std::vector<Fall>{{Qt::Key_7, 1, 0}, {Qt::Key_2, 2, 1}, {Qt::Key_A, 0, 0}}) {
-    SCOPED_TRACE(f.key);
-    Ticke(100);
-    const size_t vorher = SchussListe.size();
-    Taste(f.key, true);
-    EXPECT_EQ(GehalteneTaste[f.argument], 1);
-    ASSERT_GT(SchussListe.size(), vorher);
-    EXPECT_EQ(std::next(SchussListe.begin(), static_cast<long>(vorher))->System, f.system);
-    Taste(f.key, false);
-    EXPECT_EQ(GehalteneTaste[f.argument], 0);
-  }
-}
-
-TEST_F(DispatchWindowTest, AMenuCommandDuringARunSilencesTheBarFirst) {
-  OeffneTakt("Takt7351001.tkt", Takt(0, {"0|1|96|2|0|1"}));
-  Taste(Qt::Key_5, true);
-  Taste(Qt::Key_5, false);
-  ASSERT_FALSE(SoundListe.empty());
-  ASSERT_FALSE(SchussListe.empty());
-  Waehle(M::MENU_BROWS);
-  EXPECT_TRUE(SoundListe.empty());
-  EXPECT_EQ(UebungLaeuft, 0);
-  EXPECT_TRUE(SchussListe.empty());
-  EXPECT_TRUE(W(LektionenBrowser::Fenster)->isVisible());
-}
-
-TEST_F(DispatchWindowTest, TheLoadDialogCancelledInIdleReturnsToIdle) {
-  Waehle(M::MENU_OPEN);
-  ASSERT_EQ(dialog_->fragen.size(), 1u);
-  EXPECT_EQ(dialog_->fragen[0].pfad, BenutzerPfad);
-  EXPECT_EQ(AktModus, 0);
-  EXPECT_TRUE(W(M::Panel[M::PAN_SPIEL])->isHidden());
-  EXPECT_EQ(Eingeschaltet(), kIdleTools);
-  EXPECT_TRUE(A(M::Menu[M::MENU_OPEN])->isEnabled());
-  EXPECT_FALSE(A(M::Menu[M::MENU_CLOSE])->isEnabled());
-  EXPECT_FALSE(W(InfoFenster::Fenster)->isVisible());
-  EXPECT_TRUE(haupt_->isEnabled());
-}
-
 TEST_F(DispatchWindowTest, QtFileDialogOpensWhereTheProgramSaysWithNameFiltersOfAnyCase) {
   EXPECT_EQ(QtFileDialog::NameFilters("Exercise *.LSN:lsn;Bars *.TKT:tkt;"),
             (QStringList{"Exercise *.LSN (*.[lL][sS][nN])", "Bars *.TKT (*.[tT][kK][tT])"}));
@@ -367,28 +275,188 @@ TEST_F(DispatchWindowTest, QtFileDialogOpensWhereTheProgramSaysWithNameFiltersOf
   SetzeFileDialog(dialog_.get());
 }
 
-TEST_F(DispatchWindowTest, TheMicrophoneEntryCarriesACheckMarkWhileTheInputIsOn) {
-  FakeAudioCapture mikro;
-  SetzeAudioAufnahme(&mikro);
-  Waehle(M::MENU_MIKRO);
-  EXPECT_TRUE(A(M::Menu[M::MENU_MIKRO])->isChecked());
-  EXPECT_TRUE(mikro.running);
-  Waehle(M::MENU_MIKRO);
-  EXPECT_FALSE(A(M::Menu[M::MENU_MIKRO])->isChecked());
-  EXPECT_FALSE(mikro.open);
-  // Without a capture device the entry stays unchecked and the status line says why.
-  mikro.fehler = AufnahmeFehler::KeinAbspielGeraet;
-  Waehle(M::MENU_MIKRO);
-  EXPECT_FALSE(A(M::Menu[M::MENU_MIKRO])->isChecked());
-  EXPECT_EQ(haupt_->StatusLabel()->text().toStdString(), "No access to the OpenAL device!");
-  // ... and a dialog over the main window says it too; the program goes on.
-  auto* box = haupt_->findChild<QMessageBox*>();
-  ASSERT_NE(box, nullptr);
-  EXPECT_TRUE(box->isVisible());
-  EXPECT_EQ(box->text().toStdString(), "No access to the OpenAL device!");
-  box->accept();
-  QApplication::processEvents();
-  EXPECT_TRUE(haupt_->isEnabled());
+// What a Qt input does to the program, one row each: the state before, the input as Qt
+// delivers it, and the effect the window shows. How the program rates and records what
+// arrives is the business of the headless dispatch tests; here it only has to arrive.
+struct QtEingabe {
+  const char* name;
+  std::function<void(DispatchWindowTest&)> vorher, eingabe, wirkung;
+};
+
+void PrintTo(const QtEingabe& fall, std::ostream* os) { *os << fall.name; }
+
+std::string VierViertel() {
+  return DispatchWindowTest::Takt(0, {"0|1|24|2|0|1", "24|1|24|2|0|1", "48|1|24|2|0|1", "72|1|24|2|0|1"});
 }
 
+void Nichts(DispatchWindowTest&) {}
+
+void OeffneVierViertel(DispatchWindowTest& t) { t.OeffneTakt("Takt7351001.tkt", VierViertel()); }
+
+// Four quarters at tempo 125 are 480 ms apart; each key is held long enough to repeat.
+void TippeVierViertel(DispatchWindowTest& t) {
+  const int64_t start = StartZeit;
+  for (int beat = 0; beat < 4; ++beat) {
+    t.Ticke(static_cast<int>(start + 480 * beat - t.uhr_.ms));
+    t.Taste(Qt::Key_5, true);
+    t.Ticke(40);
+    t.Taste(Qt::Key_5, true, true);
+    t.Ticke(40);
+    t.Taste(Qt::Key_5, false);
+  }
+}
+
+// Key 7 taps the upper system, 2 the lower one, any other key counts as the first.
+QtEingabe SystemTaste(const char* name, Qt::Key key, int argument, int system) {
+  return {name,
+          [](DispatchWindowTest& t) {
+            t.OeffneTakt("Takt7351002.tkt", DispatchWindowTest::Takt(1, {"0|1|48|2|0|1", "48|1|48|2|0|1",
+                                                                         "0|1|48|2|0|2", "48|1|48|2|0|2"}));
+            ASSERT_EQ(ZweiSysteme, 1);
+            t.Ticke(100);
+          },
+          [key](DispatchWindowTest& t) { t.Taste(key, true); },
+          [key, argument, system](DispatchWindowTest& t) {
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(GehalteneTaste[k], k == argument ? 1 : 0) << k;
+            ASSERT_EQ(SchussListe.size(), 1u);
+            EXPECT_EQ(SchussListe.front().System, system);
+            t.Taste(key, false);
+            EXPECT_EQ(GehalteneTaste[argument], 0);
+          }};
+}
+
+void MikrofonEin(DispatchWindowTest& t) {
+  SetzeAudioAufnahme(&t.mikro_);
+  Waehle(M::MENU_MIKRO);
+}
+
+const QtEingabe kQtEingaben[] = {
+    {"FileOpenStartsThePractice", Nichts, OeffneVierViertel,
+     [](DispatchWindowTest& t) {
+       EXPECT_FALSE(W(M::Panel[M::PAN_SPIEL])->isHidden());
+       EXPECT_EQ(W(M::Leinwand)->geometry(), QRect(20, 0, 980, 440 - 60));
+       EXPECT_FALSE(W(InfoFenster::Fenster)->isVisible());
+       EXPECT_EQ(StartZeit, t.uhr_.ms);
+       EXPECT_EQ(DispatchWindowTest::Zaehle(t.Leinwand(), 0), 0);
+       // A run offers no themes and options, also after its window was disabled for a
+       // while (as under the lesson information).
+       M::Fenster->SetEnabled(false);
+       M::Fenster->SetEnabled(true);
+       EXPECT_FALSE(A(M::Menu[M::MENU_START])->isEnabled());
+       EXPECT_FALSE(A(M::Menu[M::MENU_OPTI])->isEnabled());
+       EXPECT_TRUE(A(M::Menu[M::MENU_FILE])->isEnabled());
+     }},
+    {"KeyPressesTapAndARepeatDoesNot", OeffneVierViertel, TippeVierViertel,
+     [](DispatchWindowTest& t) {
+       EXPECT_FALSE(t.audio_.gespielt.empty());  // the clicks
+       ASSERT_EQ(SchussListe.size(), 4u);
+       for (const SchussTyp& s : SchussListe) EXPECT_EQ(s.Farbe, 0);
+       // The exact taps appear under the bar in their colour.
+       EXPECT_GT(DispatchWindowTest::Zaehle(t.Leinwand(), 0), 40);
+     }},
+    SystemTaste("KeySevenTapsTheUpperSystem", Qt::Key_7, 1, 0),
+    SystemTaste("KeyTwoTapsTheLowerSystem", Qt::Key_2, 2, 1),
+    SystemTaste("KeyATapsTheFirstArgument", Qt::Key_A, 0, 0),
+    {"FileCloseShowsTheRatingPageOverTheDisabledWindow",
+     [](DispatchWindowTest& t) {
+       OeffneVierViertel(t);
+       TippeVierViertel(t);
+     },
+     [](DispatchWindowTest&) { Waehle(M::MENU_CLOSE); },
+     [](DispatchWindowTest& t) {
+       EXPECT_EQ(AktModus, 0);
+       ASSERT_TRUE(W(InfoFenster::Fenster)->isVisible());
+       EXPECT_EQ(AlsHtml(InfoFenster::Html)->Seite(), ApiClass::AppPfad() + "Bewertung.html");
+       EXPECT_FALSE(t.haupt_->isEnabled());
+     }},
+    {"OkOnTheRatingPageGivesTheWindowBack",
+     [](DispatchWindowTest& t) {
+       OeffneVierViertel(t);
+       Waehle(M::MENU_CLOSE);
+     },
+     [](DispatchWindowTest&) {
+       static_cast<QAbstractButton*>(W(InfoFenster::Button[InfoFenster::BUT_OK]))->click();
+       QApplication::processEvents();
+     },
+     [](DispatchWindowTest& t) {
+       EXPECT_FALSE(W(InfoFenster::Fenster)->isVisible());
+       EXPECT_TRUE(t.haupt_->isEnabled());
+       EXPECT_EQ(AutoStartZeit, 0);
+       EXPECT_TRUE(A(M::Menu[M::MENU_START])->isEnabled());  // idle again
+     }},
+    {"AMenuCommandDuringARunSilencesTheBarFirst",
+     [](DispatchWindowTest& t) {
+       t.OeffneTakt("Takt7351001.tkt", DispatchWindowTest::Takt(0, {"0|1|96|2|0|1"}));
+       t.Taste(Qt::Key_5, true);
+       t.Taste(Qt::Key_5, false);
+       ASSERT_FALSE(SoundListe.empty());
+       ASSERT_FALSE(SchussListe.empty());
+     },
+     [](DispatchWindowTest&) { Waehle(M::MENU_BROWS); },
+     [](DispatchWindowTest&) {
+       EXPECT_TRUE(SoundListe.empty());
+       EXPECT_EQ(UebungLaeuft, 0);
+       EXPECT_TRUE(SchussListe.empty());
+       EXPECT_TRUE(W(LektionenBrowser::Fenster)->isVisible());
+     }},
+    {"TheLoadDialogCancelledInIdleReturnsToIdle", Nichts, [](DispatchWindowTest&) { Waehle(M::MENU_OPEN); },
+     [](DispatchWindowTest& t) {
+       ASSERT_EQ(t.dialog_->fragen.size(), 1u);
+       EXPECT_EQ(t.dialog_->fragen[0].pfad, BenutzerPfad);
+       EXPECT_EQ(AktModus, 0);
+       EXPECT_TRUE(W(M::Panel[M::PAN_SPIEL])->isHidden());
+       EXPECT_EQ(t.Eingeschaltet(), kIdleTools);
+       EXPECT_TRUE(A(M::Menu[M::MENU_OPEN])->isEnabled());
+       EXPECT_FALSE(A(M::Menu[M::MENU_CLOSE])->isEnabled());
+       EXPECT_FALSE(W(InfoFenster::Fenster)->isVisible());
+       EXPECT_TRUE(t.haupt_->isEnabled());
+     }},
+    {"TheMicrophoneEntryIsCheckedWhileTheInputRuns",
+     [](DispatchWindowTest& t) { SetzeAudioAufnahme(&t.mikro_); },
+     [](DispatchWindowTest&) { Waehle(M::MENU_MIKRO); },
+     [](DispatchWindowTest& t) {
+       EXPECT_TRUE(A(M::Menu[M::MENU_MIKRO])->isChecked());
+       EXPECT_TRUE(t.mikro_.running);
+     }},
+    {"TheMicrophoneEntryChosenAgainIsUnchecked", MikrofonEin,
+     [](DispatchWindowTest&) { Waehle(M::MENU_MIKRO); },
+     [](DispatchWindowTest& t) {
+       EXPECT_FALSE(A(M::Menu[M::MENU_MIKRO])->isChecked());
+       EXPECT_FALSE(t.mikro_.open);
+     }},
+    // Without a capture device the entry stays unchecked, and the status line and a dialog
+    // over the main window say why; the program goes on.
+    {"WithoutACaptureDeviceTheStatusLineAndADialogSayWhy",
+     [](DispatchWindowTest& t) {
+       SetzeAudioAufnahme(&t.mikro_);
+       t.mikro_.fehler = AufnahmeFehler::KeinAbspielGeraet;
+     },
+     [](DispatchWindowTest&) { Waehle(M::MENU_MIKRO); },
+     [](DispatchWindowTest& t) {
+       EXPECT_FALSE(A(M::Menu[M::MENU_MIKRO])->isChecked());
+       EXPECT_EQ(t.haupt_->StatusLabel()->text().toStdString(), "No access to the OpenAL device!");
+       auto* box = t.haupt_->findChild<QMessageBox*>();
+       ASSERT_NE(box, nullptr);
+       EXPECT_TRUE(box->isVisible());
+       EXPECT_EQ(box->text().toStdString(), "No access to the OpenAL device!");
+       box->accept();
+       QApplication::processEvents();
+       EXPECT_TRUE(t.haupt_->isEnabled());
+     }},
+};
+
+class QtEingabeTest : public DispatchWindowTest, public ::testing::WithParamInterface<QtEingabe> {};
+
+TEST_P(QtEingabeTest, ReachesTheProgram) {
+  const QtEingabe& fall = GetParam();
+  fall.vorher(*this);
+  if (HasFatalFailure()) return;
+  fall.eingabe(*this);
+  fall.wirkung(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(QtEingaben, QtEingabeTest, ::testing::ValuesIn(kQtEingaben),
+                         [](const ::testing::TestParamInfo<QtEingabe>& info) {
+                           return std::string(info.param.name);
+                         });
 }  // namespace
