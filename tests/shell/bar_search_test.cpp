@@ -275,7 +275,9 @@ TEST_F(BarSearchTest, CriterionPicturesCycleTheirStateAndRunTheSearch) {
     EXPECT_EQ(Suchkriterien[33], r.zustand);
     EXPECT_EQ(HeadlessFabrik::Info(achtel)->Colour(), r.farbe);
     EXPECT_EQ(StatusText().rfind("The quest returned " + std::to_string(SuchAnzahl) + " valid bars", 0), 0u);
-    if (r.zustand != 0) EXPECT_LT(SuchAnzahl, alle);
+    if (r.zustand != 0) {
+      EXPECT_LT(SuchAnzahl, alle);
+    }
   }
   EXPECT_EQ(SuchAnzahl, alle);
 }

@@ -19,26 +19,13 @@
 #include "practice/uebungs_chronik.h"
 #include "shell/info_fenster_form.h"
 #include "shell/mdi.h"
+#include "support/beispiel_chronik.h"
 #include "support/golden_image.h"
 #include "support/temp_home.h"
 
 namespace {
 
 using F = FortschrittSeite;
-
-ChronikEintrag Lauf(const std::string& zeit, const std::string& datei, double minuten, int prozent,
-                    std::vector<std::pair<std::string, int>> beste) {
-  ChronikEintrag e;
-  e.Zeit = zeit;
-  e.Datei = datei;
-  e.Titel = datei.substr(0, datei.find('.'));
-  e.Art = "practice";
-  e.Minuten = minuten;
-  e.Takte = static_cast<int>(beste.size());
-  e.Prozent = prozent;
-  e.TaktBeste = std::move(beste);
-  return e;
-}
 
 class FortschrittSeiteTest : public TempHome {
  protected:
@@ -52,16 +39,7 @@ class FortschrittSeiteTest : public TempHome {
     ASSERT_EQ(InfoFenster::FormLoad(fabrik_), 0);
     AktDatei.clear();
     AktModus = 0;
-    // Three runs of one lesson over two days, and one of another lesson in between.
-    for (const ChronikEintrag& e :
-         {Lauf("2026-12-11T18:00:00", "Grundlagen.LSN", 6.5, 22,
-               {{"Takt0000001.tkt", 90}, {"Takt0000002.tkt", 40}}),
-          Lauf("2026-12-11T19:00:00", "Andere.LSN", 3, 50, {{"Takt0000009.tkt", 70}}),
-          Lauf("2026-12-11T20:30:00", "Grundlagen.LSN", 4, 35,
-               {{"Takt0000001.tkt", 96}, {"Takt0000002.tkt", 60}, {"Takt0000003.tkt", 30}}),
-          Lauf("2026-12-13T09:15:00", "Grundlagen.LSN", 12.25, 58, {{"Takt0000002.tkt", 80}})}) {
-      ASSERT_TRUE(ChronikAnhaengen(e));
-    }
+    for (const ChronikEintrag& e : BeispielChronik()) ASSERT_TRUE(ChronikAnhaengen(e));
   }
   void TearDown() override {
     InfoFenster::Abbauen();

@@ -6,7 +6,7 @@
 // clang-format off
 // Before Qt, whose "slots" keyword would otherwise rewrite the fake's member of that name.
 #include "support/idle_commands.h"
-#include "support/fake_audio_out.h"
+#include "qt_programm_test.h"
 // clang-format on
 
 #include <gtest/gtest.h>
@@ -64,8 +64,6 @@ namespace {
 
 using M = Mdi;
 
-QAction* A(Gadget* gadget) { return static_cast<QtAktionGadget*>(gadget)->Aktion(); }
-
 // Triggers a menu entry as the user would: only an enabled one can be chosen.
 void Waehle(int id) {
   ASSERT_TRUE(A(M::Menu[id])->isEnabled()) << id;
@@ -73,60 +71,8 @@ void Waehle(int id) {
   QApplication::processEvents();
 }
 
-class DispatchWindowTest : public TempHome {
- protected:
-  void SetUp() override {
-    TempHome::SetUp();
-    EnsureApp();
-    LocalizationResetForTest();
-    SetzeUhr(&uhr_);
-    SetzeZufall(&zufall_);
-    StartResetForTest();
-    AktModus = UebungLaeuft = Justiermodus = 0;
-    PanelHoehe = 0;  // as in a program just started
-    LektionenBrowser::Stufe = 0;
-    const int start = StarteProgramm();
-    ASSERT_NE(start, 0);
-    if (start < 0) ADD_FAILURE() << StartFehler();
-    IniClass::Schreiben("", "MIDI", "msec", "0");             // taps count where they fall
-    IniClass::Schreiben("", "Allgemein", "Einzaehlen", "0");  // the first pass from the start
-    AktSprache = 0;                                           // the texts below are the English ones
-    AktDatei.clear();
-    fenster_ = std::make_unique<MainWindow>();
-    fenster_->Verbinde();
-    fenster_->Zeige();
-    dialog_ = std::make_unique<FakeFileDialog>();
-    haupt_ = fenster_->Fenster();
-    ASSERT_TRUE(Warte([&] { return haupt_->Innen()->width() == 1020; }));
-  }
-
-  void TearDown() override {
-    dialog_.reset();
-    fenster_.reset();
-    SetzeAudioAufnahme(nullptr);
-    AudioEingangResetForTest();
-    SoundListe.clear();
-    AktModus = UebungLaeuft = Justiermodus = TaktAnzeigen = MidiEmpfang = 0;
-    AutoStartZeit = 0;
-    SchussResetForTest();
-    SetzeZufall(nullptr);
-    SetzeUhr(nullptr);
-    StartResetForTest();
-    LocalizationResetForTest();
-    TempHome::TearDown();
-  }
-
+class DispatchWindowTest : public QtProgrammTest {
  public:
-  // The program's clock moves on in ticks of 4 ms; the window's events are handled on
-  // the way, as the real timer would interleave them.
-  void Ticke(int ms) {
-    for (int t = 0; t < ms; t += 4) {
-      uhr_.ms += 4;
-      RufeTaktHook();
-      if (t % 16 == 0) QApplication::processEvents();
-    }
-  }
-
   void Taste(Qt::Key key, bool ab, bool wiederholt = false) {
     QKeyEvent e(ab ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, QString(), wiederholt);
     QApplication::sendEvent(haupt_, &e);
@@ -174,13 +120,7 @@ class DispatchWindowTest : public TempHome {
     return n;
   }
 
-  FakeClock uhr_;
-  FakeRandom zufall_;
-  FakeAudioOut audio_;
   FakeAudioCapture mikro_;
-  std::unique_ptr<MainWindow> fenster_;
-  std::unique_ptr<FakeFileDialog> dialog_;
-  HauptFenster* haupt_ = nullptr;
 };
 
 TEST_F(DispatchWindowTest, StartsIdleWithTheWorkingCommandsAndThePanelsInPlace) {

@@ -2,6 +2,12 @@
 // The drum editor in the real window on the offscreen platform: opened by its toolbar
 // icon, cells clicked on the canvas, a row's instrument chosen in the pop-up combo box,
 // and the painted grid showing the hits.
+
+// clang-format off
+// Before Qt, whose "slots" keyword would otherwise rewrite the fake's member of that name.
+#include "qt_programm_test.h"
+// clang-format on
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -35,62 +41,16 @@ namespace {
 
 using M = Mdi;
 
-void Druecke(QWidget* widget, QPoint wo, Qt::MouseButton knopf = Qt::LeftButton) {
-  QMouseEvent ab(QEvent::MouseButtonPress, QPointF(wo), QPointF(widget->mapToGlobal(wo)), knopf, knopf,
-                 Qt::NoModifier);
-  QApplication::sendEvent(widget, &ab);
-  QMouseEvent auf(QEvent::MouseButtonRelease, QPointF(wo), QPointF(widget->mapToGlobal(wo)), knopf,
-                  Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(widget, &auf);
-  QApplication::processEvents();
-}
-
 QPoint Zelle(int spalte, int zeile) {
   const int w = DrumEditor::ZellBreite();
   return {kDrumLinks + kDrumNamenBreite + spalte * w + w / 2,
           kDrumOben + (zeile + 1) * kDrumZeilenHoehe + 12};
 }
 
-class DrumWindowTest : public TempHome {
+class DrumWindowTest : public QtProgrammTest {
  protected:
-  void SetUp() override {
-    TempHome::SetUp();
-    EnsureApp();
-    LocalizationResetForTest();
-    SetzeUhr(&uhr_);
-    SetzeZufall(&zufall_);
-    StartResetForTest();
-    AktModus = UebungLaeuft = Justiermodus = 0;
-    PanelHoehe = 0;
-    ASSERT_NE(StarteProgramm(), 0);
-    AktSprache = 0;
-    AktDatei.clear();
-    DrumEditor::ResetForTest();
-    fenster_ = std::make_unique<MainWindow>();
-    fenster_->Verbinde();
-    fenster_->Zeige();
-    haupt_ = fenster_->Fenster();
-    ASSERT_TRUE(Warte([&] { return haupt_->Innen()->width() == 1020; }));
-  }
-
-  void TearDown() override {
-    fenster_.reset();
-    DrumEditor::ResetForTest();
-    SoundListe.clear();
-    AktModus = UebungLaeuft = Justiermodus = TaktAnzeigen = MidiEmpfang = 0;
-    AutoStartZeit = 0;
-    SchussResetForTest();
-    SetzeZufall(nullptr);
-    SetzeUhr(nullptr);
-    StartResetForTest();
-    LocalizationResetForTest();
-    TempHome::TearDown();
-  }
-
-  FakeClock uhr_;
-  FakeRandom zufall_;
-  std::unique_ptr<MainWindow> fenster_;
-  HauptFenster* haupt_ = nullptr;
+  void VorDemFenster() override { DrumEditor::ResetForTest(); }
+  void NachDemFenster() override { DrumEditor::ResetForTest(); }
 };
 
 TEST_F(DrumWindowTest, TheToolbarIconOpensTheGridWhoseCellsAndRowsTakeClicks) {

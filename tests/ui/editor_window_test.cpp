@@ -2,6 +2,12 @@
 // The bar editor in the real window on the offscreen platform: its pictures and buttons
 // clicked, a note selected on the canvas and changed, undo and redo by their menu entries
 // and keys, and the question that keeps an unsaved bar when the window is closed.
+
+// clang-format off
+// Before Qt, whose "slots" keyword would otherwise rewrite the fake's member of that name.
+#include "qt_programm_test.h"
+// clang-format on
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -43,18 +49,6 @@ namespace {
 
 using M = Mdi;
 
-QAction* A(Gadget* gadget) { return static_cast<QtAktionGadget*>(gadget)->Aktion(); }
-
-void Druecke(QWidget* widget, QPoint wo) {
-  QMouseEvent ab(QEvent::MouseButtonPress, QPointF(wo), QPointF(widget->mapToGlobal(wo)), Qt::LeftButton,
-                 Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(widget, &ab);
-  QMouseEvent auf(QEvent::MouseButtonRelease, QPointF(wo), QPointF(widget->mapToGlobal(wo)), Qt::LeftButton,
-                  Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(widget, &auf);
-  QApplication::processEvents();
-}
-
 void Bild(int button) {
   QWidget* w = W(M::Button[button]);
   Druecke(w, w->rect().center());
@@ -90,50 +84,10 @@ void Antworte(const QString& knopf) {
   });
 }
 
-class EditorWindowTest : public TempHome {
+class EditorWindowTest : public QtProgrammTest {
  protected:
-  void SetUp() override {
-    TempHome::SetUp();
-    EnsureApp();
-    LocalizationResetForTest();
-    SetzeUhr(&uhr_);
-    SetzeZufall(&zufall_);
-    StartResetForTest();
-    AktModus = UebungLaeuft = Justiermodus = 0;
-    PanelHoehe = 0;
-    const int start = StarteProgramm();
-    ASSERT_NE(start, 0);
-    AktSprache = 0;  // the English texts
-    AktDatei.clear();
-    EditorForm::ResetForTest();
-    fenster_ = std::make_unique<MainWindow>();
-    fenster_->Verbinde();
-    fenster_->Zeige();
-    dialog_ = std::make_unique<FakeFileDialog>();
-    haupt_ = fenster_->Fenster();
-    ASSERT_TRUE(Warte([&] { return haupt_->Innen()->width() == 1020; }));
-  }
-
-  void TearDown() override {
-    EditorForm::ResetForTest();
-    dialog_.reset();
-    fenster_.reset();
-    SoundListe.clear();
-    AktModus = UebungLaeuft = Justiermodus = TaktAnzeigen = MidiEmpfang = 0;
-    AutoStartZeit = 0;
-    SchussResetForTest();
-    SetzeZufall(nullptr);
-    SetzeUhr(nullptr);
-    StartResetForTest();
-    LocalizationResetForTest();
-    TempHome::TearDown();
-  }
-
-  FakeClock uhr_;
-  FakeRandom zufall_;
-  std::unique_ptr<MainWindow> fenster_;
-  std::unique_ptr<FakeFileDialog> dialog_;
-  HauptFenster* haupt_ = nullptr;
+  void VorDemFenster() override { EditorForm::ResetForTest(); }
+  void NachDemFenster() override { EditorForm::ResetForTest(); }
 };
 
 TEST_F(EditorWindowTest, ABarIsBuiltSelectedChangedUndoneAndKeptWhenTheWindowCloses) {

@@ -6,7 +6,7 @@
 
 // clang-format off
 // Before Qt, whose "slots" keyword would otherwise rewrite the fake's member of that name.
-#include "support/fake_audio_out.h"
+#include "qt_programm_test.h"
 // clang-format on
 
 #include <gtest/gtest.h>
@@ -53,60 +53,19 @@ namespace {
 
 using M = Mdi;
 
-QAction* A(Gadget* gadget) { return static_cast<QtAktionGadget*>(gadget)->Aktion(); }
-
 const char kTakt[] =
     "Format=vx-tw-v01\r\nMetrum=4|0|4\r\nRaster=24|125|0\r\nGewicht=0|0|0|0\r\n"
     "Note=0|1|24|2|0|1\r\nNote=24|1|24|2|0|1\r\nNote=48|1|24|2|0|1\r\nNote=72|1|24|2|0|1\r\n";
 
-class KeyboardTest : public TempHome {
+class KeyboardTest : public QtProgrammTest {
  protected:
   void SetUp() override {
-    TempHome::SetUp();
-    EnsureApp();
-    LocalizationResetForTest();
-    SetzeUhr(&uhr_);
-    SetzeZufall(&zufall_);
-    StartResetForTest();
-    AktModus = UebungLaeuft = Justiermodus = 0;
-    PanelHoehe = 0;
-    LektionenBrowser::Stufe = 0;
-    ASSERT_GT(StarteProgramm(), 0) << StartFehler();
-    IniClass::Schreiben("", "MIDI", "msec", "0");
-    IniClass::Schreiben("", "Allgemein", "Einzaehlen", "0");  // taps count from the first pass
-    AktSprache = 0;
-    AktDatei.clear();
-    fenster_ = std::make_unique<MainWindow>();
-    fenster_->Verbinde();
-    fenster_->Zeige();
-    dialog_ = std::make_unique<FakeFileDialog>();  // after the window put in the Qt one
-    haupt_ = fenster_->Fenster();
+    QtProgrammTest::SetUp();
+    if (HasFatalFailure()) return;
     haupt_->activateWindow();
-    ASSERT_TRUE(Warte([&] { return haupt_->isActiveWindow() && haupt_->Innen()->width() == 1020; }));
+    ASSERT_TRUE(Warte([&] { return haupt_->isActiveWindow(); }));
     bar_ = TaktePfad + "Takt7351001.tkt";
     WriteText(bar_, kTakt);
-  }
-
-  void TearDown() override {
-    dialog_.reset();
-    fenster_.reset();
-    SoundListe.clear();
-    AktModus = UebungLaeuft = Justiermodus = TaktAnzeigen = MidiEmpfang = 0;
-    AutoStartZeit = 0;
-    SchussResetForTest();
-    SetzeZufall(nullptr);
-    SetzeUhr(nullptr);
-    StartResetForTest();
-    LocalizationResetForTest();
-    TempHome::TearDown();
-  }
-
-  void Ticke(int ms) {
-    for (int t = 0; t < ms; t += 4) {
-      uhr_.ms += 4;
-      RufeTaktHook();
-      if (t % 16 == 0) QApplication::processEvents();
-    }
   }
 
   // A key pressed and released as the user would, shortcuts included.
@@ -123,12 +82,6 @@ class KeyboardTest : public TempHome {
                          [](const SchussTyp& s) { return s.Typ != 1; });
   }
 
-  FakeClock uhr_;
-  FakeRandom zufall_;
-  FakeAudioOut audio_;
-  std::unique_ptr<FakeFileDialog> dialog_;
-  std::unique_ptr<MainWindow> fenster_;
-  HauptFenster* haupt_ = nullptr;
   std::string bar_;
 };
 

@@ -21,6 +21,7 @@
 #include "qt_test_helfer.h"
 #include "shell/fortschritt_seite.h"
 #include "shell/mdi.h"
+#include "support/beispiel_chronik.h"
 #include "support/fake_clock.h"
 #include "support/golden_image.h"
 #include "support/temp_home.h"
@@ -30,20 +31,6 @@
 namespace {
 
 using F = FortschrittSeite;
-
-ChronikEintrag Lauf(const std::string& zeit, const std::string& datei, double minuten, int prozent,
-                    std::vector<std::pair<std::string, int>> beste) {
-  ChronikEintrag e;
-  e.Zeit = zeit;
-  e.Datei = datei;
-  e.Titel = datei.substr(0, datei.find('.'));
-  e.Art = "practice";
-  e.Minuten = minuten;
-  e.Takte = static_cast<int>(beste.size());
-  e.Prozent = prozent;
-  e.TaktBeste = std::move(beste);
-  return e;
-}
 
 class ProgressWindowTest : public TempHome {
  protected:
@@ -56,16 +43,7 @@ class ProgressWindowTest : public TempHome {
     SetzeUhr(&uhr_);
     AktModus = 0;
     AutoStartZeit = 0;
-    // The runs the headless page test charts too, so both compare with one picture.
-    for (const ChronikEintrag& e :
-         {Lauf("2026-12-11T18:00:00", "Grundlagen.LSN", 6.5, 22,
-               {{"Takt0000001.tkt", 90}, {"Takt0000002.tkt", 40}}),
-          Lauf("2026-12-11T19:00:00", "Andere.LSN", 3, 50, {{"Takt0000009.tkt", 70}}),
-          Lauf("2026-12-11T20:30:00", "Grundlagen.LSN", 4, 35,
-               {{"Takt0000001.tkt", 96}, {"Takt0000002.tkt", 60}, {"Takt0000003.tkt", 30}}),
-          Lauf("2026-12-13T09:15:00", "Grundlagen.LSN", 12.25, 58, {{"Takt0000002.tkt", 80}})}) {
-      ASSERT_TRUE(ChronikAnhaengen(e));
-    }
+    for (const ChronikEintrag& e : BeispielChronik()) ASSERT_TRUE(ChronikAnhaengen(e));
     fenster_ = std::make_unique<MainWindow>();
     fenster_->Verbinde();
     fenster_->Zeige();
