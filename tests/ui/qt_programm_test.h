@@ -63,6 +63,7 @@ class QtProgrammTest : public TempHome {
     AktModus = UebungLaeuft = Justiermodus = 0;
     PanelHoehe = 0;  // as in a program just started
     LektionenBrowser::Stufe = 0;
+    VorDemStart();
     ASSERT_GT(StarteProgramm(), 0) << StartFehler();
     IniClass::Schreiben("", "MIDI", "msec", "0");             // taps count where they fall
     IniClass::Schreiben("", "Allgemein", "Einzaehlen", "0");  // the first pass from the start
@@ -94,7 +95,9 @@ class QtProgrammTest : public TempHome {
     TempHome::TearDown();
   }
 
-  // What a window test resets of its own module before the window is made and after it is gone.
+  // What a window test resets of its own modules: before the program starts, before the
+  // window is made, and after it is gone.
+  virtual void VorDemStart() {}
   virtual void VorDemFenster() {}
   virtual void NachDemFenster() {}
 

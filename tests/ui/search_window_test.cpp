@@ -4,7 +4,7 @@
 
 // clang-format off
 // Before Qt, whose "slots" keyword would otherwise rewrite the fake's member of that name.
-#include "support/fake_audio_out.h"
+#include "qt_programm_test.h"
 // clang-format on
 
 #include <gtest/gtest.h>
@@ -44,45 +44,16 @@ namespace {
 
 using M = Mdi;
 
-class SearchWindowTest : public TempHome {
+class SearchWindowTest : public QtProgrammTest {
  protected:
-  void SetUp() override {
-    TempHome::SetUp();
-    EnsureApp();
-    LocalizationResetForTest();
-    SetzeUhr(&uhr_);
-    StartResetForTest();
-    AktModus = UebungLaeuft = Justiermodus = 0;
-    PanelHoehe = 0;
+  void VorDemStart() override {
     for (int& k : Suchkriterien) k = 0;
     MusterBilderLeeren();
     MusterLadenResetForTest();
     TaktZiehenZuruecksetzen();
     LektionsListe.clear();
-    ASSERT_NE(StarteProgramm(), 0);
-    AktSprache = 0;
-    fenster_ = std::make_unique<MainWindow>();
-    fenster_->Verbinde();
-    fenster_->Zeige();
   }
-
-  void TearDown() override {
-    fenster_.reset();
-    MusterBilderLeeren();
-    AktModus = UebungLaeuft = TaktAnzeigen = 0;
-    SetzeUhr(nullptr);
-    StartResetForTest();
-    LocalizationResetForTest();
-    TempHome::TearDown();
-  }
-
-  void Ticke(int ms) {
-    for (int t = 0; t < ms; t += 4) {
-      uhr_.ms += 4;
-      RufeTaktHook();
-      if (t % 64 == 0) QApplication::processEvents();
-    }
-  }
+  void NachDemFenster() override { MusterBilderLeeren(); }
 
   void Maus(QEvent::Type art, QPoint p, Qt::MouseButtons knoepfe) {
     QWidget* leinwand = fenster_->Leinwand();
@@ -90,10 +61,6 @@ class SearchWindowTest : public TempHome {
                   knoepfe, Qt::NoModifier);
     QApplication::sendEvent(leinwand, &e);
   }
-
-  FakeClock uhr_;
-  FakeAudioOut audio_;
-  std::unique_ptr<MainWindow> fenster_;
 };
 
 TEST_F(SearchWindowTest, CreateExerciseAndDragAFoundBarIntoTheLessonWithTheMouse) {
