@@ -5,7 +5,7 @@
 
 // clang-format off
 // Before Qt, whose "slots" keyword would otherwise rewrite the fake's member of that name.
-#include "support/fake_audio_out.h"
+#include "ui/qt_programm_test.h"
 // clang-format on
 
 #include <gtest/gtest.h>
@@ -46,23 +46,6 @@ namespace {
 // Set before the application object exists, which reads it once.
 const bool kDoppelteDichte = [] { return qputenv("QT_SCALE_FACTOR", "2"); }();
 
-void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "test_hidpi";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
-
-bool Warte(const std::function<bool()>& bedingung, int ms = 3000) {
-  QElapsedTimer uhr;
-  uhr.start();
-  while (!bedingung()) {
-    if (uhr.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
-
 // The canvas's pixels as a picture of their own (Grab would give drawing units).
 platform::Image Pixel(platform::Canvas& c) {
   platform::Image bild = platform::Image::Blank(c.PixelWidth(), c.PixelHeight());
@@ -77,44 +60,12 @@ platform::Image Pixel(platform::Canvas& c) {
   return bild;
 }
 
-class HiDpiTest : public TempHome {
+class HiDpiTest : public QtProgrammTest {
  protected:
   void SetUp() override {
-    TempHome::SetUp();
     ASSERT_TRUE(kDoppelteDichte);
-    EnsureApp();
-    LocalizationResetForTest();
-    SetzeUhr(&uhr_);
-    SetzeZufall(&zufall_);
-    StartResetForTest();
-    AktModus = UebungLaeuft = Justiermodus = 0;
-    PanelHoehe = 0;
-    ASSERT_GT(StarteProgramm(), 0) << StartFehler();
-    IniClass::Schreiben("", "MIDI", "msec", "0");
-    AktSprache = 0;
-    fenster_ = std::make_unique<MainWindow>();
-    fenster_->Verbinde();
-    fenster_->Zeige();
-    ASSERT_TRUE(Warte([&] { return fenster_->Fenster()->Innen()->width() == 1020; }));
+    QtProgrammTest::SetUp();
   }
-
-  void TearDown() override {
-    fenster_.reset();
-    SoundListe.clear();
-    AktModus = UebungLaeuft = Justiermodus = TaktAnzeigen = 0;
-    AutoStartZeit = 0;
-    SchussResetForTest();
-    SetzeZufall(nullptr);
-    SetzeUhr(nullptr);
-    StartResetForTest();
-    LocalizationResetForTest();
-    TempHome::TearDown();
-  }
-
-  FakeClock uhr_;
-  FakeRandom zufall_;
-  FakeAudioOut audio_;
-  std::unique_ptr<MainWindow> fenster_;
 };
 
 TEST_F(HiDpiTest, TheCanvasHasTwiceThePixelsOfItsWidget) {
