@@ -14,6 +14,7 @@
 #include "practice/lauf_flags.h"
 #include "practice/quiz.h"
 #include "practice/tipp_eingabe.h"
+#include "practice/uebungs_chronik.h"
 #include "score/cairo_bild.h"
 #include "shell/drum_editor.h"
 #include "shell/editor_form.h"
@@ -238,6 +239,8 @@ void SetzeAktivesFensterHook(std::function<Gadget*()> hook) { aktivesFensterHook
 void ProgrammEnde() {
   if (endet) return;
   endet = true;
+  // Quitting in the middle of a run keeps its practice time in the history.
+  if (AktModus == kUebung || AktModus == kQuiz) LaufInChronik();
   MIDI::Close();
   if (MikrofonAn == 1) {
     AudioAufnahmeStoppen();

@@ -13,6 +13,7 @@
 #include "practice/tipp_eingabe.h"
 #include "practice/uebungs_chronik.h"
 #include "practice_fixture.h"
+#include "shell/tmy_app.h"
 
 namespace {
 
@@ -139,6 +140,24 @@ TEST_F(FortschrittTest, ARunIsWrittenToTheHistoryAndReadBack) {
   EXPECT_EQ(e.Tipps, 9);
   EXPECT_NEAR(e.VersatzMittel, 5.56, 0.006);
   EXPECT_NEAR(e.VersatzStreuung, 11.65, 0.006);
+}
+
+// Quitting in the middle of a run keeps its practice time: the run is in the history.
+TEST_F(FortschrittTest, ARunStillGoingWhenTheProgramEndsIsRecorded) {
+  SetzeProgrammEndeHook([] {});
+  const std::string takt = SchreibeTakt("Takt7351001.tkt", TaktText("4|0|4", 125, 0, VierViertel()));
+  Starte(SchreibeLektion("Erste Schritte.LSN", {takt}));
+  ASSERT_TRUE(Pass(0, {0, 480, 960, 1440}));
+  ASSERT_TRUE(Pass(1, {0}));
+  ProgrammEnde();
+  ProgrammEnde();  // asked again by the closing window: still one line
+  SetzeProgrammEndeHook(nullptr);
+  const std::vector<ChronikEintrag> chronik = LiesChronik();
+  ASSERT_EQ(chronik.size(), 1u);
+  EXPECT_EQ(chronik[0].Datei, "Erste Schritte.LSN");
+  EXPECT_EQ(chronik[0].Art, "practice");
+  EXPECT_EQ(chronik[0].Tipps, 5);
+  EXPECT_GT(chronik[0].Minuten, 0.0);
 }
 
 TEST_F(FortschrittTest, QuizAndAdjustmentRunsAreRecordedWithTheirKind) {
