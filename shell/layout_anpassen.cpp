@@ -6,6 +6,8 @@
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
 #include "bars/such_takte.h"
+#include "bars/takt_zeit.h"
+#include "bars/takt_zustand.h"
 #include "notation/geometrie.h"
 #include "shell/mdi.h"
 #include "sound/nachspielen.h"
@@ -49,7 +51,12 @@ void LayoutAnpassen() {
   if (AktModus == kSuche) {
     SucheTakte();
   } else if (ZeilenAnzahl > 0) {
+    // Laying the bar out again reads the tempo of its file; the one in use (a lesson step's,
+    // a ramp's) stays.
+    const float tempo = AktTempo;
     SaveTyp::NimmTakt();
+    AktTempo = tempo;
+    BerechneTaktZeiten();
   }
   // The canvas repaints with the next tick of the window.
 }

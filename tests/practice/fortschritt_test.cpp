@@ -13,6 +13,7 @@
 #include "practice/tipp_eingabe.h"
 #include "practice/uebungs_chronik.h"
 #include "practice_fixture.h"
+#include "shell/layout_anpassen.h"
 #include "shell/tmy_app.h"
 
 namespace {
@@ -268,6 +269,21 @@ TEST_F(FortschrittTest, RampRaisesTheTempoAfterEnoughGoodPassesUpToItsTarget) {
   for (int n = 0; n < 4; ++n) ASSERT_TRUE(Pass(n, perfekt())) << n;
   EXPECT_FLOAT_EQ(AktTempo, 135.0f);
   EXPECT_EQ(Mdi::RampeAnzeige->Text(), "Tempo 135 / 135 bpm");
+}
+
+// The window laid out anew (a resize) lays the bar out again from its file, whose tempo
+// is not the one the lesson step chose.
+TEST_F(FortschrittTest, AResizeKeepsTheTempoTheStepChose) {
+  const std::string takt = SchreibeTakt("Takt7351001.tkt", TaktText("4|0|4", 125, 0, VierViertel()));
+  const std::string lektion = SchreibeLektion("Langsam.LSN", {takt});
+  ASSERT_EQ(IniClass::Schreiben(lektion, "Step 1", "Tempo", "90-90"), 0);
+  Starte(lektion);
+  ASSERT_FLOAT_EQ(AktTempo, 90.0f);
+  const int taktMs = TaktMs;
+  LayoutAnpassen();
+  EXPECT_FLOAT_EQ(AktTempo, 90.0f);
+  EXPECT_EQ(TaktMs, taktMs);
+  EXPECT_NEAR(TaktMs, 4 * 60000 / 90, 1);
 }
 
 TEST_F(FortschrittTest, LessonsWithoutARampPlayAsBefore) {
