@@ -3,6 +3,7 @@
 // rating report of the main window.
 #include "practice/info_fenster.h"
 
+#include "bars/datei_namen.h"
 #include "bars/modus_flags.h"
 #include "base/api_class.h"
 #include "base/mdi_gadgets.h"
@@ -65,7 +66,8 @@ void HeadlessInfoFenster::Schliessen() {
 }
 
 int ZeigeLektionenInfo(const std::string& datei) {
-  if (HtmlAusLektionHook) HtmlAusLektionHook(datei, 1);
+  const std::string name = NurDateiName(datei);
+  if (HtmlAusLektionHook) HtmlAusLektionHook(datei == BenutzerPfad + name ? name : datei, 1);
   return DasInfoFenster().ShowAs(3, "Lektion");
 }
 

@@ -28,7 +28,8 @@ std::string InfoSeitenPfad(int kind, const std::string& name);
 // enabled again, and a practice run waiting for the lesson information starts 300 ms later.
 void InfoFensterGeschlossen();
 
-// The lesson's information page and the rating report, in the information window.
+// The lesson's information page and the rating report, in the information window. A lesson
+// in the user's folder is named by its file name, one from elsewhere by its whole path.
 int ZeigeLektionenInfo(const std::string& datei);
 int ZeigeBewertung();
 

@@ -40,7 +40,7 @@ void LadeNachspielen(const std::string& datei) {
     SaveTyp::LoadLektionFromKlartext(datei);
     SaveTyp::VerwendeIrgendeinenTakt();
     // The run starts when the player closes the lesson information.
-    ZeigeLektionenInfo(NurDateiName(datei));
+    ZeigeLektionenInfo(datei);
     return;
   }
   if (!SaveTyp::LoadTaktFromKlartext(datei)) {

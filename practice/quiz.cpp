@@ -106,7 +106,7 @@ int QuizStarten() {
   // The boxes start from this quiz's totals, not from what a run before left in them.
   if (MdiGadgets::ProzentLinks) MdiGadgets::ProzentLinks->SetText(ProzentAnzeige(0));
   if (MdiGadgets::ProzentRechts) MdiGadgets::ProzentRechts->SetText(ProzentAnzeige(GesamtProzent));
-  ZeigeLektionenInfo(NurDateiName(AktDatei));
+  ZeigeLektionenInfo(AktDatei);
   QuizRunde();
   StartNachspielen(1, 1, 0);
   return 1;

@@ -16,7 +16,8 @@ constexpr const char* kSektion = "General";
 
 std::string LektionsZeileFuellen(const std::string& zeile, const std::string& name) {
   return ErsetzeVorlagenPlatzhalter(zeile, [&name](int n) -> std::string {
-    const std::string datei = BenutzerPfad + name;
+    // A lesson from the user's folder comes by its name, one opened from elsewhere by its path.
+    const std::string datei = name.rfind('/', 0) == 0 ? name : BenutzerPfad + name;
     // The line was localized before it got here, so the fallback texts are localized on
     // their own; the lesson's texts are inserted as written.
     if (n == 1) {

@@ -230,6 +230,11 @@ TEST_F(LektionenBrowserTest, TemplateLinesGetTheirFirstPlaceholderFilled) {
   for (const Fall& f : faelle) {
     EXPECT_EQ(LektionsZeileFuellen(f.zeile, f.lektion), f.erwartet) << f.zeile << " / " << f.lektion;
   }
+  // A lesson opened from another folder is read where it lies, not from the user's folder.
+  const std::string anderswo = root_ + "/anderswo/a.LSN";
+  platform::MakeFolders(root_ + "/anderswo/");
+  WriteText(anderswo, "[General]\r\nName_EN=Woanders\r\n[Step 1]\r\nTakt=Takt00001.tkt\r\n");
+  EXPECT_EQ(LektionsZeileFuellen(" {001}", anderswo), " Woanders");
 }
 
 TEST_F(LektionenBrowserTest, LessonPageIsTheLocalizedTemplateWithNameAndDescription) {
