@@ -22,14 +22,17 @@ class AudioCaptureGuard {
   void Install(AudioCapture* capture) { SetzeAudioAufnahme(capture); }
 };
 
-// Sets the MIDI systems that clients are created on for as long as the guard lives; the
-// program's own order (ALSA, then JACK) is set again when it goes. Clients created meanwhile
-// stay: a test that made some closes them itself (MIDI::Close).
+// Sets the MIDI systems that clients are created on for as long as the guard lives. When it
+// goes, the clients made meanwhile are closed and the program's own order (ALSA, then JACK)
+// is set again.
 class MidiSystemsGuard {
  public:
   MidiSystemsGuard() = default;
   explicit MidiSystemsGuard(const std::vector<MidiSystem>& systems) { Set(systems); }
-  ~MidiSystemsGuard() { MIDI::SetzeSysteme({MidiSystem::Alsa, MidiSystem::Jack}); }
+  ~MidiSystemsGuard() {
+    MIDI::Close();
+    MIDI::SetzeSysteme({MidiSystem::Alsa, MidiSystem::Jack});
+  }
   MidiSystemsGuard(const MidiSystemsGuard&) = delete;
   MidiSystemsGuard& operator=(const MidiSystemsGuard&) = delete;
 
