@@ -4,7 +4,7 @@ TAPPWERK_BUILD_PACKAGES="build-essential cmake pkg-config qt6-base-dev libcairo2
 libfreetype-dev zlib1g-dev libminizip-dev libvorbis-dev libsdl2-dev libopenal-dev librtmidi-dev \
 liblitehtml-dev libfontconfig-dev fonts-liberation qt6-translations-l10n"
 TAPPWERK_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev jackd2 xvfb clang-format git poppler-utils \
-pulseaudio pulseaudio-utils xdotool desktop-file-utils appstream shared-mime-info man-db groff-base"
+pulseaudio pulseaudio-utils xdotool libxtst-dev desktop-file-utils appstream shared-mime-info man-db groff-base"
 # The fuzz harnesses: clang with its sanitizer and libFuzzer run-time libraries.
 TAPPWERK_FUZZ_PACKAGES="clang libclang-rt-14-dev"
 

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI ports: client states, opening by name, sending notes and queueing what arrives.
-// An error of the MIDI system drops that direction's client (state 0), so a broken or
-// missing MIDI system costs the MIDI sounds and taps but never the program.
+// The clients come from the installed MIDI driver (platform/midi_port.h). An error of the
+// MIDI system drops that direction's client (state 0), so a broken or missing MIDI system
+// costs the MIDI sounds and taps but never the program.
 #include "sound/midi.h"
 
 #include <chrono>
 #include <deque>
-#include <mutex>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include "base/ini_class.h"
-#include "platform/clock.h"
-#include "sound/midi_clients.h"
 
 namespace {
 
@@ -24,36 +24,10 @@ struct Richtung {
   std::string offenerPort;
 };
 
-Richtung<RtMidiOut> aus;
-Richtung<RtMidiIn> ein;
+Richtung<MidiOut> aus;
+Richtung<MidiIn> ein;
 std::deque<MidiMessageTyp> empfangen;
 std::vector<MidiSystem> systeme = {MidiSystem::Alsa, MidiSystem::Jack};
-
-// What RtMidi's own thread has received and not yet been taken over: each message with the
-// time it arrived on the steady clock.
-struct Angekommen {
-  MidiMessageTyp nachricht;
-  std::chrono::steady_clock::time_point wann;
-};
-std::mutex eingangSperre;  // held only for a push or a swap
-std::vector<Angekommen> eingang;
-
-double MsSeit(std::chrono::steady_clock::time_point wann) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wann).count();
-}
-
-// RtMidi's thread: every message is stamped the moment it arrives, so a tap keeps its own
-// time however long the program takes to look.
-void BeiNachricht(double, std::vector<unsigned char>* bytes, void*) {
-  if (!bytes || bytes->empty()) return;
-  Angekommen a{{}, std::chrono::steady_clock::now()};
-  a.nachricht.Typ = (*bytes)[0] >> 4;
-  a.nachricht.Kanal = (*bytes)[0] & 15;
-  if (bytes->size() > 1) a.nachricht.Note = (*bytes)[1];
-  if (bytes->size() > 2) a.nachricht.Volume = (*bytes)[2];
-  std::lock_guard<std::mutex> sperre(eingangSperre);
-  if (eingang.size() < kQueueLimit) eingang.push_back(a);
-}
 
 // After an error the client may be in any state; it goes, and the next StartUp makes a new one.
 template <class Client>
@@ -66,33 +40,28 @@ void Verwerfen(Richtung<Client>& r) {
 template <class Client>
 int PortExists(Richtung<Client>& r) {
   if (!r.client) return 0;
-  unsigned count = 0;
-  if (!midi::Guard([&] { count = r.client->getPortCount(); })) {
+  const std::optional<unsigned> count = r.client->PortAnzahl();
+  if (!count) {
     Verwerfen(r);
     return 0;
   }
-  return count > 0 ? 1 : 0;
+  return *count > 0 ? 1 : 0;
 }
 
 template <class Client>
 std::string ListDevices(Richtung<Client>& r, int i) {
   if (r.zustand < 2 || i < 0) return "";
-  unsigned count = 0;
-  std::string name;
-  const bool ok = midi::Guard([&] {
-    count = r.client->getPortCount();
-    if (static_cast<unsigned>(i) < count) name = r.client->getPortName(i);
-  });
-  if (!ok) {
+  const std::optional<std::string> name = r.client->PortName(static_cast<unsigned>(i));
+  if (!name) {
     Verwerfen(r);
     return "";
   }
-  return name;
+  return *name;
 }
 
 template <class Client>
 void ClosePort(Richtung<Client>& r) {
-  if (!midi::Guard([&] { r.client->closePort(); })) {
+  if (!r.client->Schliessen()) {
     Verwerfen(r);
     return;
   }
@@ -100,32 +69,34 @@ void ClosePort(Richtung<Client>& r) {
   r.offenerPort.clear();
 }
 
-// Index of the first port called exactly `name`, or -1.
+// Index of the first port called exactly `name`, -1 when there is none; no value on an error.
 template <class Client>
-int FindPort(Richtung<Client>& r, const std::string& name, bool& ok) {
-  int found = -1;
-  ok = midi::Guard([&] {
-    const unsigned count = r.client->getPortCount();
-    for (unsigned i = 0; i < count && found < 0; ++i)
-      if (r.client->getPortName(i) == name) found = static_cast<int>(i);
-  });
-  return found;
+std::optional<int> FindPort(Richtung<Client>& r, const std::string& name) {
+  const std::optional<unsigned> count = r.client->PortAnzahl();
+  if (!count) return std::nullopt;
+  for (unsigned i = 0; i < *count; ++i) {
+    const std::optional<std::string> portName = r.client->PortName(i);
+    if (!portName) return std::nullopt;
+    if (*portName == name) return static_cast<int>(i);
+  }
+  return -1;
 }
 
-// Opens port `port` and tells whether it still had the name `expected` afterwards. RtMidi
-// opens by number, so a port list that changes meanwhile (another program adding or
-// removing a port) connects to a neighbour instead.
+// Opens port `port`, whose name was `expected` just before, and tells whether it still has
+// that name afterwards. Ports are opened by number, so a port list that changes meanwhile
+// (another program adding or removing a port) connects to a neighbour instead.
 template <class Client>
 bool OpenChecked(Richtung<Client>& r, unsigned port, const std::string& portName, const std::string& expected,
                  bool& same) {
-  return midi::Guard([&] {
-    r.client->openPort(port, portName);
-    same = !expected.empty() && r.client->getPortName(port) == expected;
-  });
+  if (!r.client->Oeffnen(port, portName)) return false;
+  const std::optional<std::string> now = r.client->PortName(port);
+  if (!now) return false;
+  same = !expected.empty() && *now == expected;
+  return true;
 }
 
 // `beforeOpen` runs just before the port opens (the input sets its filter there, so no
-// message slips through under the wrong one).
+// message slips through under the wrong one); false when it failed.
 template <class Client, class Before>
 int Auf(Richtung<Client>& r, const std::string& name, const std::string& portName, Before beforeOpen) {
   MIDI::StartUp();
@@ -133,22 +104,18 @@ int Auf(Richtung<Client>& r, const std::string& name, const std::string& portNam
   if (r.zustand != 2) return 0;
   constexpr int kVersuche = 3;
   for (int versuch = 1;; ++versuch) {
-    bool ok = false;
-    const int byName = FindPort(r, name, ok);
-    const unsigned port = byName >= 0 ? static_cast<unsigned>(byName) : 0;
-    std::string opened;
+    const std::optional<int> byName = FindPort(r, name);
+    const unsigned port = byName && *byName >= 0 ? static_cast<unsigned>(*byName) : 0;
+    std::optional<std::string> opened;
     bool same = false;
-    ok = ok && midi::Guard([&] {
-           beforeOpen(byName >= 0);
-           opened = r.client->getPortName(port);
-         });
-    ok = ok && OpenChecked(r, port, portName, opened, same);
+    const bool ok = byName && beforeOpen(*byName >= 0) && (opened = r.client->PortName(port)) &&
+                    OpenChecked(r, port, portName, *opened, same);
     if (ok && (same || versuch == kVersuche)) {
       r.zustand = 3;
-      r.offenerPort = opened;
+      r.offenerPort = *opened;
       return 0;
     }
-    if (versuch == kVersuche || !midi::Guard([&] { r.client->closePort(); })) {
+    if (versuch == kVersuche || !r.client->Schliessen()) {
       Verwerfen(r);
       return 0;
     }
@@ -158,31 +125,42 @@ int Auf(Richtung<Client>& r, const std::string& name, const std::string& portNam
 void Warten(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 bool Senden(std::vector<unsigned char> bytes) {
-  if (!midi::Guard([&] { aus.client->sendMessage(&bytes); })) {
+  if (!aus.client->Senden(bytes)) {
     Verwerfen(aus);
     return false;
   }
   return true;
 }
 
+MidiMessageTyp Nachricht(const MidiNachricht& n) {
+  MidiMessageTyp m;
+  m.Typ = n.bytes[0] >> 4;
+  m.Kanal = n.bytes[0] & 15;
+  if (n.laenge > 1) m.Note = n.bytes[1];
+  if (n.laenge > 2) m.Volume = n.bytes[2];
+  m.Zeit = n.zeit;
+  return m;
+}
+
 }  // namespace
 
 int MIDI::StartUp() {
-  midi::JackProbe jack;
-  if (aus.zustand == 0) {
-    aus.client = midi::CreateOut(systeme, jack, "RtMidi Output Client");
-    if (aus.client) {
-      aus.zustand = 1;
-      if (OutPortExists()) aus.zustand = 2;
-    }
+  MidiAnfrage anfrage;
+  anfrage.systeme = systeme;
+  if (aus.zustand == 0) anfrage.ausgang = "RtMidi Output Client";
+  if (ein.zustand == 0) anfrage.eingang = "RtMidi Input Client";
+  if (anfrage.ausgang.empty() && anfrage.eingang.empty()) return 0;
+  anfrage.limit = kQueueLimit;
+  MidiClients neu = DerMidiTreiber().Erzeugen(anfrage);
+  if (neu.ausgang) {
+    aus.client = std::move(neu.ausgang);
+    aus.zustand = 1;
+    if (OutPortExists()) aus.zustand = 2;
   }
-  if (ein.zustand == 0) {
-    ein.client = midi::CreateIn(systeme, jack, "RtMidi Input Client", kQueueLimit);
-    if (ein.client && !midi::Guard([] { ein.client->setCallback(&BeiNachricht); })) Verwerfen(ein);
-    if (ein.client) {
-      ein.zustand = 1;
-      if (InPortExists()) ein.zustand = 2;
-    }
+  if (neu.eingang) {
+    ein.client = std::move(neu.eingang);
+    ein.zustand = 1;
+    if (InPortExists()) ein.zustand = 2;
   }
   return 0;
 }
@@ -193,18 +171,14 @@ std::string MIDI::ListOutDevices(int i) { return ListDevices(aus, i); }
 std::string MIDI::ListInDevices(int i) { return ListDevices(ein, i); }
 
 int MIDI::OutAuf(const std::string& name) {
-  return Auf(aus, name, "RtMidi Output", [](bool) {});
+  return Auf(aus, name, "RtMidi Output", [](bool) { return true; });
 }
 
 int MIDI::InAuf(const std::string& name) {
   return Auf(ein, name, "RtMidi Input", [](bool byName) {
     // A port chosen by name delivers timing clock and active sensing; the fallback port
-    // keeps RtMidi's default of dropping all three kinds.
-    if (byName) {
-      ein.client->ignoreTypes(true, false, false);
-    } else {
-      ein.client->ignoreTypes(true, true, true);
-    }
+    // keeps the default of dropping all three kinds.
+    return byName ? ein.client->Filtern(true, false, false) : ein.client->Filtern(true, true, true);
   });
 }
 
@@ -216,20 +190,15 @@ int MIDI::Send(int Kanal, int Note, int Velocity) {
   return 0;
 }
 
+// Takes over everything that arrived: each message keeps the time it arrived, so neither
+// the moment of this call nor the messages ahead of it delay a tap.
 int MIDI::Receive() {
   if (ein.zustand == 2) InAuf(IniClass::Lesen("", "MIDI", "MidiInDevice"));
   if (ein.zustand != 3) return 0;
-  static std::vector<Angekommen> neu;
-  {
-    std::lock_guard<std::mutex> sperre(eingangSperre);
-    neu.swap(eingang);
-  }
-  // The arrival on the program's clock: now, less the time the message has waited.
-  const double jetzt = MillisecsGenau();
-  for (Angekommen& a : neu) {
-    a.nachricht.Zeit = jetzt - MsSeit(a.wann);
-    empfangen.push_back(a.nachricht);
-  }
+  static std::vector<MidiNachricht> neu;
+  ein.client->Abholen(neu);
+  for (const MidiNachricht& n : neu)
+    if (n.laenge > 0) empfangen.push_back(Nachricht(n));
   neu.clear();
   return 0;
 }
@@ -247,9 +216,9 @@ MidiMessageTyp MIDI::GetNextMessage() {
 
 int MIDI::Stop() {
   empfangen.clear();
-  {
-    std::lock_guard<std::mutex> sperre(eingangSperre);
-    eingang.clear();
+  if (ein.client) {
+    std::vector<MidiNachricht> vergessen;
+    ein.client->Abholen(vergessen);
   }
   if (aus.zustand > 2) AllNotesOff();
   if (aus.zustand > 2) ClosePort(aus);
@@ -270,11 +239,11 @@ int MIDI::AllNotesOff() {
 
 int MIDI::Close() {
   if (aus.zustand > 0) {
-    if (aus.zustand == 3) midi::Guard([] { aus.client->closePort(); });
+    if (aus.zustand == 3) aus.client->Schliessen();
     Verwerfen(aus);
   }
   if (ein.zustand > 0) {
-    if (ein.zustand == 3) midi::Guard([] { ein.client->closePort(); });
+    if (ein.zustand == 3) ein.client->Schliessen();
     Verwerfen(ein);
   }
   return 0;
@@ -284,6 +253,6 @@ int MIDI::OutZustand() { return aus.zustand; }
 int MIDI::InZustand() { return ein.zustand; }
 std::string MIDI::OutPortName() { return aus.offenerPort; }
 std::string MIDI::InPortName() { return ein.offenerPort; }
-std::string MIDI::LetzterFehler() { return midi::LastError(); }
+std::string MIDI::LetzterFehler() { return DerMidiTreiber().LetzterFehler(); }
 
 void MIDI::SetzeSysteme(const std::vector<MidiSystem>& neu) { systeme = neu; }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/midi_port.h"
+
 // One received message. Bytes a message does not have leave their fields at 0.
 struct MidiMessageTyp {
   int Typ = 0;      // high nibble of the status byte: 9 note-on, 8 note-off, 11 controller, ...
@@ -15,9 +17,6 @@ struct MidiMessageTyp {
   int Volume = 0;   // third byte (the velocity of a note)
   double Zeit = 0;  // when it arrived, on the monotonic clock in ms (to a fraction of one)
 };
-
-// The MIDI systems a client can be created on.
-enum class MidiSystem { Alsa, Jack };
 
 class MIDI {
  public:

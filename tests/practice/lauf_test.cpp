@@ -8,7 +8,9 @@
 #include "practice/lauf_werkzeuge.h"
 #include "practice/tipp_eingabe.h"
 #include "practice_fixture.h"
+#include "sound/midi.h"
 #include "support/fake_audio_capture.h"
+#include "support/global_guards.h"
 
 namespace {
 
@@ -21,7 +23,6 @@ class LaufTest : public PracticeTest {
   }
   void TearDown() override {
     // A test that switched the microphone on leaves it off, whatever failed.
-    SetzeAudioAufnahme(nullptr);
     AudioEingangResetForTest();
     PracticeTest::TearDown();
   }
@@ -37,6 +38,7 @@ class LaufTest : public PracticeTest {
 
   std::string takt1_, takt2_;
   FakeAudioCapture mikrofon_;  // installed by the tests that use the microphone
+  AudioCaptureGuard aufnahme_;
 };
 
 TEST_F(LaufTest, ASingleBarStartsWithoutInformation300msLater) {
@@ -374,7 +376,7 @@ TEST_F(LaufTest, HeldKeysStretchTheirTapEvery50ms) {
 }
 
 TEST_F(LaufTest, MicrophoneTapsCountFromTheMomentTheSignalCrossed) {
-  SetzeAudioAufnahme(&mikrofon_);
+  aufnahme_.Install(&mikrofon_);
   InstalliereTimerTakt();
   LaufeTakt(takt1_);
   ASSERT_EQ(AudioEingangOeffnen(), 1);
@@ -454,6 +456,8 @@ TEST_F(LaufTest, TheRunControls) {
 }
 
 TEST_F(LaufTest, MidiIsPolledOnlyFromTheStartOfARunWithMidiInput) {
+  MidiLoopback bus({"Pad"});
+  MidiDriverGuard treiber(&bus);
   Setze("MIDI", "SignalIn", "1");
   AktModus = 4;
   AktDatei = TaktePfad + takt1_;
@@ -469,6 +473,47 @@ TEST_F(LaufTest, MidiIsPolledOnlyFromTheStartOfARunWithMidiInput) {
   Mdi::StartAls(1, 0);
   TickeBis(clock_.ms + 304);
   EXPECT_EQ(MidiEmpfang, 0);
+}
+
+// A drum kit sends a burst of note-offs and controllers ahead of a stroke, and the tick that
+// takes them may come late, behind a repaint. That one tick takes the whole burst, and the
+// stroke counts at the moment it arrived: not at the tick, and not one poll later for each
+// message ahead of it.
+TEST_F(LaufTest, AMidiStrokeBehindABurstCountsAtTheTimeItArrived) {
+  MidiLoopback bus({"Keyboard", "Pad"});
+  MidiDriverGuard treiber(&bus);
+  Setze("MIDI", "SignalIn", "1");
+  Setze("MIDI", "MidiInDevice", "Pad");
+  LaufeTakt(takt1_);
+  ASSERT_EQ(MidiEmpfang, 1);
+  MidiClients pad = bus.Erzeugen({{}, "Pad", "", 0});
+  ASSERT_TRUE(pad.ausgang && pad.ausgang->Oeffnen(1, "Pad"));
+
+  const int64_t zweiterSchlag = StartZeit + 1920 + 480;  // of the second pass
+  TickeBis(zweiterSchlag - 40);
+  ASSERT_EQ(MIDI::InPortName(), "Pad");  // opened by the first poll
+  for (int i = 0; i < 20; ++i) {
+    clock_.ms = zweiterSchlag - 30 + i;
+    pad.ausgang->Senden({0x89, static_cast<unsigned char>(36 + i), 0x40});
+  }
+  clock_.ms = zweiterSchlag - 4;
+  pad.ausgang->Senden({0xB9, 0x04, 0x7F});
+  clock_.ms = zweiterSchlag;
+  pad.ausgang->Senden({0x99, 0x40, 0x64});
+  clock_.ms = zweiterSchlag + 60;
+  TimerTakt();
+
+  EXPECT_EQ(MIDI::IsAnyMessage(), 0);
+  std::vector<SchussTyp> taps;
+  for (const SchussTyp& s : SchussListe)
+    if (s.Typ != 1) taps.push_back(s);  // not a forgotten note
+  ASSERT_EQ(taps.size(), 1u);
+  EXPECT_EQ(taps[0].Zeit, 24);  // tick 24 is the second beat
+  EXPECT_EQ(taps[0].Farbe, 0);
+  EXPECT_EQ(GehalteneTaste[0] + GehalteneTaste[1] + GehalteneTaste[2], 1);  // the stroke came last
+  const size_t marker = SchussListe.size();
+  TickeBis(clock_.ms + 40);
+  EXPECT_EQ(SchussListe.size(), marker);  // nothing was left for later ticks
 }
 
 TEST_F(LaufTest, EndingTheRunGoesIdleAndNothingStartsAfterwards) {

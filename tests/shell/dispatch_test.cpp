@@ -21,6 +21,7 @@
 #include "shell/tmy_app.h"
 #include "sound/midi.h"
 #include "support/fake_audio_capture.h"
+#include "support/global_guards.h"
 #include "support/idle_commands.h"
 
 namespace {
@@ -49,7 +50,6 @@ class DispatchTest : public PracticeTest {
     SetzeAktivesFensterHook(nullptr);
     SetzeProgrammEndeHook(nullptr);
     ModusHooks = StartAlsHooks{};
-    SetzeAudioAufnahme(nullptr);
     AudioEingangResetForTest();
     InfoFenster::Abbauen();
     LektionenBrowser::Abbauen();
@@ -487,7 +487,7 @@ TEST_F(DispatchTest, SliderValuesLabelsAndComboChoices) {
 
 TEST_F(DispatchTest, TheMicrophoneMenuSwitchesTheAudioInputWithItsCheckMark) {
   FakeAudioCapture mikro;
-  SetzeAudioAufnahme(&mikro);
+  AudioCaptureGuard aufnahme(&mikro);
   Menue(M::MENU_MIKRO);
   EXPECT_TRUE(M::Menu[M::MENU_MIKRO]->Pressed());
   EXPECT_EQ(MikrofonAn, 1);
@@ -561,10 +561,9 @@ TEST_F(DispatchTest, DrawingFollowsTheMode) {
 // lower system. Needs a JACK server (scripts/test starts one with the dummy driver).
 TEST_F(DispatchTest, MidiNotesTapDuringARunWithMidiInput) {
   MIDI::Close();
-  MIDI::SetzeSysteme({MidiSystem::Jack});
+  MidiSystemsGuard systeme({MidiSystem::Jack});
   MIDI::StartUp();
   if (MIDI::InZustand() == 0) {
-    MIDI::SetzeSysteme({MidiSystem::Alsa, MidiSystem::Jack});
     GTEST_SKIP() << "no JACK server to play MIDI through (" << MIDI::LetzterFehler() << ")";
   }
   const std::string name = "tw-dispatch-" + std::to_string(::getpid());
@@ -619,8 +618,6 @@ TEST_F(DispatchTest, MidiNotesTapDuringARunWithMidiInput) {
   // After the run nothing is polled.
   Werkzeug(M::TOOL_EXIT);
   EXPECT_EQ(MidiEmpfang, 0);
-  MIDI::Close();
-  MIDI::SetzeSysteme({MidiSystem::Alsa, MidiSystem::Jack});
 }
 
 }  // namespace

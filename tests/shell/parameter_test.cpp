@@ -19,6 +19,7 @@
 #include "shell/tmy_app.h"
 #include "sound/midi.h"
 #include "support/fake_audio_capture.h"
+#include "support/global_guards.h"
 
 namespace {
 
@@ -29,17 +30,13 @@ class ParameterTest : public PracticeTest {
  protected:
   void SetUp() override {
     PracticeTest::SetUp();
-    // No MIDI system unless a test asks for one: the port lists are empty.
     MIDI::Close();
-    MIDI::SetzeSysteme({});
   }
   void TearDown() override {
     SetzeEreignisHook(nullptr);
     SetzeZeichenHook(nullptr);
     P::Abbauen();
-    SetzeAudioAufnahme(nullptr);
     MIDI::Close();
-    MIDI::SetzeSysteme({MidiSystem::Alsa, MidiSystem::Jack});
     PracticeTest::TearDown();
   }
 
@@ -62,6 +59,10 @@ class ParameterTest : public PracticeTest {
     return IniClass::Lesen("", section, key);
   }
   static G* I(Gadget* g) { return HeadlessFabrik::Info(g); }
+
+  // No MIDI system unless a test asks for one: the port lists are empty.
+  MidiSystemsGuard systeme_{std::vector<MidiSystem>{}};
+  AudioCaptureGuard aufnahme_;
 };
 
 TEST_F(ParameterTest, BuildsAHiddenWindowWithToolbarPagesAndControlsInPlace) {
@@ -502,7 +503,7 @@ TEST_F(ParameterTest, AnAudioDriverThatDoesNotOpenGivesWayToThePreviousOne) {
 TEST_F(ParameterTest, CaptureDevicesAreOfferedAndARunningMicrophoneFollowsTheChoice) {
   FakeAudioCapture mikro;
   mikro.geraete = {"Eingebautes Mikrofon", "USB Headset"};
-  SetzeAudioAufnahme(&mikro);
+  aufnahme_.Install(&mikro);
   Setze("MIDI", "AudioInDevice", "USB Headset");
   Bauen();
   EXPECT_EQ(P::Combo[P::COMB_AUDIO_IN]->Items(), mikro.geraete);
@@ -523,7 +524,6 @@ TEST_F(ParameterTest, CaptureDevicesAreOfferedAndARunningMicrophoneFollowsTheCho
   EXPECT_EQ(MikrofonAn, 0);
   EXPECT_FALSE(mikro.open);
   EXPECT_EQ(StatusText(), "No access to the OpenAL capture device!");
-  SetzeAudioAufnahme(nullptr);
 }
 
 // With a JACK server (scripts/test starts one): the ports of a second client are listed,
@@ -533,7 +533,7 @@ class ParameterMidiTest : public ParameterTest {
  protected:
   void SetUp() override {
     ParameterTest::SetUp();
-    MIDI::SetzeSysteme({MidiSystem::Jack});
+    systeme_.Set({MidiSystem::Jack});
     MIDI::StartUp();
     if (MIDI::InZustand() == 0) GTEST_SKIP() << "no JACK server (" << MIDI::LetzterFehler() << ")";
     MIDI::Close();

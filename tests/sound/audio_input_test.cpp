@@ -13,6 +13,7 @@
 #include "platform/audio_capture.h"
 #include "support/fake_audio_capture.h"
 #include "support/fake_clock.h"
+#include "support/global_guards.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ class AudioInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetzeUhr(&clock_);
-    SetzeAudioAufnahme(&capture_);
     AudioEingangResetForTest();
     SetzeAudioTippZiel([this](int code, int down, double zeit) { taps_.push_back({code, down, zeit}); });
     SetzeAudioMeldung([this](const std::string& text) { messages_.push_back(text); });
@@ -37,7 +37,6 @@ class AudioInputTest : public ::testing::Test {
     AudioEingangResetForTest();
     SetzeAudioTippZiel({});
     SetzeAudioMeldung({});
-    SetzeAudioAufnahme(nullptr);
     SetzeUhr(nullptr);
   }
 
@@ -76,6 +75,7 @@ class AudioInputTest : public ::testing::Test {
 
   FakeClock clock_;
   FakeAudioCapture capture_;
+  AudioCaptureGuard aufnahme_{&capture_};
   std::vector<Tap> taps_;
   std::vector<std::string> messages_;
 };
@@ -273,7 +273,7 @@ TEST_F(AudioInputTest, AFailedOpenReportsWhyAndLeavesTheMicrophoneOff) {
 
 TEST_F(AudioInputTest, OpenALThatIsNotInstalledIsReported) {
   auto missing = OpenALAufnahme("libtappwerk-no-such-openal.so.1");
-  SetzeAudioAufnahme(missing.get());
+  aufnahme_.Install(missing.get());
   EXPECT_EQ(AudioEingangOeffnen(), 0);
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0], "Please install OpenAL!");

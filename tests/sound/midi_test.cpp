@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,8 @@
 #include "base/api_class.h"
 #include "base/ini_class.h"
 #include "platform/clock.h"
+#include "support/fake_clock.h"
+#include "support/global_guards.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -117,7 +120,7 @@ class MidiJackTest : public TempHome {
   void SetUp() override {
     TempHome::SetUp();
     Forget();
-    MIDI::SetzeSysteme({MidiSystem::Jack});
+    systeme_.Set({MidiSystem::Jack});
     MIDI::StartUp();
     if (MIDI::OutZustand() == 0) {
       GTEST_SKIP() << "no JACK server could be reached (" << MIDI::LetzterFehler()
@@ -132,11 +135,11 @@ class MidiJackTest : public TempHome {
   }
   void TearDown() override {
     Forget();
-    MIDI::SetzeSysteme(kDefaultSystems);
     peer_.reset();
     TempHome::TearDown();
   }
 
+  MidiSystemsGuard systeme_;
   std::unique_ptr<Peer> peer_;
 };
 
@@ -233,7 +236,7 @@ TEST_F(MidiJackTest, AMissingPortNameOpensPortZero) {
 TEST_F(MidiJackTest, WithoutAnAlsaSequencerTheJackClientsAreUsed) {
   if (std::filesystem::exists("/dev/snd/seq")) GTEST_SKIP() << "this machine has an ALSA sequencer";
   Forget();
-  MIDI::SetzeSysteme(kDefaultSystems);
+  systeme_.Set(kDefaultSystems);
   MIDI::StartUp();
   EXPECT_EQ(MIDI::OutZustand(), 2);
   EXPECT_EQ(MIDI::InZustand(), 2);
@@ -259,9 +262,9 @@ class MidiWithoutSystemTest : public TempHome {
     } else {
       ::unsetenv("JACK_DEFAULT_SERVER");
     }
-    MIDI::SetzeSysteme(kDefaultSystems);
     TempHome::TearDown();
   }
+  MidiSystemsGuard systeme_;
   std::optional<std::string> saved_;
 };
 
@@ -269,7 +272,7 @@ TEST_F(MidiWithoutSystemTest, NoMidiSystemLeavesBothDirectionsWithoutAPort) {
   // No JACK server of that name, and on machines without an ALSA sequencer no ALSA client.
   std::vector<MidiSystem> systems = {MidiSystem::Jack};
   if (!std::filesystem::exists("/dev/snd/seq")) systems.insert(systems.begin(), MidiSystem::Alsa);
-  MIDI::SetzeSysteme(systems);
+  systeme_.Set(systems);
   SetDevice("MidiOutDevice", "Some Synth");
 
   MIDI::StartUp();
@@ -290,6 +293,85 @@ TEST_F(MidiWithoutSystemTest, NoMidiSystemLeavesBothDirectionsWithoutAPort) {
   EXPECT_EQ(MIDI::IsAnyMessage(), 0);
   EXPECT_EQ(MIDI::GetNextMessage().Typ, 0);
   MIDI::Close();
+}
+
+// The same ports over the loop-back bus, on a fake clock: every message keeps the clock time
+// it was sent at, and what the input lets through depends on how its port was found.
+class MidiLoopbackTest : public TempHome {
+ protected:
+  void SetUp() override {
+    TempHome::SetUp();
+    SetzeUhr(&clock_);
+  }
+  void TearDown() override {
+    SetzeUhr(nullptr);
+    TempHome::TearDown();
+  }
+
+  // The messages queued so far, oldest first.
+  static std::vector<MidiMessageTyp> Queued() {
+    std::vector<MidiMessageTyp> got;
+    while (MIDI::IsAnyMessage() > 0) got.push_back(MIDI::GetNextMessage());
+    return got;
+  }
+
+  FakeClock clock_;
+  MidiLoopback bus_{{"Synth", "Pad"}};
+  MidiDriverGuard treiber_{&bus_};
+  // The other end: a pad playing into the bus, and a synth listening on it.
+  MidiClients other_ = bus_.Erzeugen({{}, "Pad", "Synth", 100});
+};
+
+TEST_F(MidiLoopbackTest, EachMessageKeepsTheClockTimeItWasSentAt) {
+  SetDevice("MidiInDevice", "Pad");
+  SetDevice("MidiOutDevice", "Synth");
+  MIDI::StartUp();
+  MIDI::Receive();  // the first poll opens the port named in the settings
+  ASSERT_EQ(MIDI::InPortName(), "Pad");
+  ASSERT_TRUE(other_.ausgang->Oeffnen(1, "Pad"));
+  ASSERT_TRUE(other_.eingang->Oeffnen(0, "Synth"));
+
+  clock_.ms = 5000;
+  other_.ausgang->Senden({0xF8});                    // timing clock: delivered on a port chosen by name
+  other_.ausgang->Senden({0xF0, 0x7E, 0x7F, 0xF7});  // system exclusive: dropped
+  clock_.ms = 5003;
+  other_.ausgang->Senden({0x99, 0x26, 0x64});
+  clock_.ms = 5090;
+  MIDI::Receive();
+  const std::vector<MidiMessageTyp> got = Queued();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].Typ, 15);
+  EXPECT_EQ(got[0].Kanal, 8);
+  EXPECT_EQ(got[0].Zeit, 5000.0);
+  EXPECT_EQ(got[1].Typ, 9);
+  EXPECT_EQ(got[1].Note, 0x26);
+  EXPECT_EQ(got[1].Zeit, 5003.0);
+
+  MIDI::Send(10, 42, 90);
+  std::vector<MidiNachricht> heard;
+  other_.eingang->Abholen(heard);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].bytes, (std::array<unsigned char, 3>{0x99, 0x2A, 0x5A}));
+  EXPECT_EQ(heard[0].zeit, 5090.0);
+
+  // What is not taken waits, up to 100 messages.
+  for (int i = 0; i < 120; ++i) other_.ausgang->Senden({0x80, 0x3C, 0x40});
+  MIDI::Receive();
+  EXPECT_EQ(MIDI::IsAnyMessage(), 100);
+}
+
+TEST_F(MidiLoopbackTest, ThePortZeroFallbackDropsClockAndSensing) {
+  MIDI::InAuf("No such port");
+  ASSERT_EQ(MIDI::InPortName(), "Synth");
+  ASSERT_TRUE(other_.ausgang->Oeffnen(0, "Synth"));
+  other_.ausgang->Senden({0xF8});
+  other_.ausgang->Senden({0xFE});
+  other_.ausgang->Senden({0xC0, 0x05});
+  MIDI::Receive();
+  const std::vector<MidiMessageTyp> got = Queued();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].Typ, 12);
+  EXPECT_EQ(got[0].Note, 5);
 }
 
 }  // namespace
