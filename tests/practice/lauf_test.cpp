@@ -175,6 +175,23 @@ TEST_F(LaufTest, ALessonShowsItsInformationAndStartsWhenThatIsClosed) {
   EXPECT_FALSE(SoundListe.empty());
 }
 
+// A lesson opened from another folder gets its information page from that file.
+TEST_F(LaufTest, ALessonFromAnotherFolderIsNamedByItsPathForItsInformation) {
+  std::vector<std::string> seiten;
+  HtmlAusLektionHook = [&](const std::string& name, int) {
+    seiten.push_back(name);
+    return 0;
+  };
+  const std::string anderswo = root_ + "/anderswo/Zwei Takte.LSN";
+  platform::MakeFolders(root_ + "/anderswo/");
+  WriteText(anderswo, ReadText(SchreibeLektion("Zwei Takte.LSN", {takt1_, takt2_})));
+  AktModus = 4;
+  AktDatei = anderswo;
+  Mdi::StartAls(2, 0);
+  EXPECT_EQ(seiten, std::vector<std::string>{anderswo});
+  EXPECT_TRUE(info_.Sichtbar);
+}
+
 // A bar file that exists but cannot be used (here: a tempo no pass can be played at) says so
 // and goes idle, instead of starting a run over a bar that is not there.
 TEST_F(LaufTest, ABarThatDoesNotLoadIsReportedAndStartsNoRun) {
