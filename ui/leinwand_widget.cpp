@@ -8,9 +8,11 @@
 #include <QScreen>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "base/gadget_fabrik.h"
 #include "platform/canvas.h"
+#include "platform/clock.h"
 #include "ui/maus_knopf.h"
 
 LeinwandWidget::LeinwandWidget(QWidget* eltern, platform::Canvas* bild) : QWidget(eltern), bild_(bild) {
@@ -19,7 +21,22 @@ LeinwandWidget::LeinwandWidget(QWidget* eltern, platform::Canvas* bild) : QWidge
   setMouseTracking(true);
   naechstesBild_.setSingleShot(true);
   naechstesBild_.setTimerType(Qt::PreciseTimer);
-  connect(&naechstesBild_, &QTimer::timeout, this, [this] { JetztZeichnen(); });
+  connect(&naechstesBild_, &QTimer::timeout, this, [this] { Faellig(); });
+}
+
+int64_t LeinwandWidget::Restzeit() const {
+  if (!hatBild_) return 0;
+  return std::max<int64_t>(0, BildAbstandMs() - (Millisecs() - letztesBildMs_));
+}
+
+void LeinwandWidget::Faellig() {
+  // Paced on the program's clock: a timer that fires early (or a clock that stands still,
+  // in a test) waits for the rest.
+  if (const int64_t rest = Restzeit(); rest > 0) {
+    naechstesBild_.start(static_cast<int>(rest));
+    return;
+  }
+  JetztZeichnen();
 }
 
 int LeinwandWidget::BildAbstandMs() const {
@@ -30,8 +47,7 @@ int LeinwandWidget::BildAbstandMs() const {
 
 void LeinwandWidget::Anfordern() {
   if (naechstesBild_.isActive()) return;
-  const qint64 vergangen = seitBild_.isValid() ? seitBild_.elapsed() : BildAbstandMs();
-  naechstesBild_.start(static_cast<int>(std::max<qint64>(0, BildAbstandMs() - vergangen)));
+  naechstesBild_.start(static_cast<int>(Restzeit()));
 }
 
 void LeinwandWidget::Angleichen() {
@@ -45,12 +61,25 @@ void LeinwandWidget::Angleichen() {
 
 void LeinwandWidget::JetztZeichnen() {
   naechstesBild_.stop();
-  seitBild_.start();
+  letztesBildMs_ = Millisecs();
+  hatBild_ = true;
   Angleichen();  // the window may have moved to a screen of another density
   if (!bild_ || !bild_->Ok()) return;
-  ZeichneLeinwand(*bild_);
+  const LeinwandAenderung aenderung = ZeichneLeinwand(*bild_);
   ++gezeichnet_;
-  update();
+  if (aenderung.alles) {
+    update();
+    return;
+  }
+  // Only the pixels that changed go to the screen; none when nothing changed.
+  const double dichte = bild_->DeviceScale();
+  for (const platform::PixelRect& r : aenderung.bereiche) {
+    const int x1 = static_cast<int>(std::floor(r.x / dichte)),
+              y1 = static_cast<int>(std::floor(r.y / dichte));
+    const int x2 = static_cast<int>(std::ceil((r.x + r.w) / dichte));
+    const int y2 = static_cast<int>(std::ceil((r.y + r.h) / dichte));
+    update(QRect(x1, y1, x2 - x1, y2 - y1));
+  }
 }
 
 void LeinwandWidget::paintEvent(QPaintEvent* event) {

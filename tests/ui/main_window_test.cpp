@@ -10,7 +10,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTest>
 #include <QToolBar>
 #include <functional>
 #include <string>
@@ -30,10 +30,12 @@
 #include "base/language_file.h"
 #include "base/localization.h"
 #include "base/status_line.h"
+#include "platform/audio_out.h"
 #include "platform/canvas.h"
 #include "qt_test_helfer.h"
 #include "shell/mdi.h"
 #include "sound/sound_typ.h"
+#include "support/fake_clock.h"
 #include "support/temp_home.h"
 #include "ui/haupt_fenster.h"
 #include "ui/leinwand_widget.h"
@@ -58,6 +60,8 @@ class MainWindowTest : public TempHome {
     SetzeEreignisHook(nullptr);
     SetzeTaktHook(nullptr);
     SetzeZeichenHook(nullptr);
+    SetzeUhr(nullptr);
+    SetzeAudioAusgabe(nullptr);
     LocalizationResetForTest();
     TempHome::TearDown();
   }
@@ -343,6 +347,10 @@ TEST_F(MainWindowTest, WidgetsReportTheirEvents) {
 }
 
 TEST_F(MainWindowTest, TicksAt250HzAndPaintsAtMostOncePerScreenRefresh) {
+  // Paintings are paced on the program's clock: counted against the fake one, the figures
+  // hold however slowly the machine runs the event loop.
+  FakeClock uhr;
+  SetzeUhr(&uhr);
   MainWindow fenster;
   fenster.Zeige();
   EXPECT_TRUE(fenster.Takt().isActive());
@@ -350,12 +358,18 @@ TEST_F(MainWindowTest, TicksAt250HzAndPaintsAtMostOncePerScreenRefresh) {
 
   LeinwandWidget* leinwand = fenster.Leinwand();
   ASSERT_TRUE(Warte([&] { return leinwand->Gezeichnet() > 0; }));
+  const int abstand = leinwand->BildAbstandMs();
 
-  // Fifty requests before the next painting are one painting.
+  // Fifty requests before the next painting are one painting, and that one waits for the
+  // clock to reach the next refresh.
   leinwand->JetztZeichnen();
   const long vorher = leinwand->Gezeichnet();
   for (int i = 0; i < 50; ++i) leinwand->Anfordern();
+  QTest::qWait(3 * abstand);
+  EXPECT_EQ(leinwand->Gezeichnet(), vorher);
+  uhr.ms += abstand;
   ASSERT_TRUE(Warte([&] { return leinwand->Gezeichnet() > vorher; }));
+  QTest::qWait(3 * abstand);
   EXPECT_EQ(leinwand->Gezeichnet(), vorher + 1);
 
   // At rest the tick slows down and nothing is painted until an event comes.
@@ -363,6 +377,7 @@ TEST_F(MainWindowTest, TicksAt250HzAndPaintsAtMostOncePerScreenRefresh) {
   SetzeTaktHook([&] { ++ticks; });
   ASSERT_TRUE(Warte([&] { return fenster.Takt().interval() == 50; }));
   ASSERT_TRUE(Warte([&] { return ticks >= 3; }));
+  uhr.ms += abstand;
   const long inRuhe = leinwand->Gezeichnet();
   ticks = 0;
   ASSERT_TRUE(Warte([&] { return ticks >= 5; }));
@@ -370,20 +385,71 @@ TEST_F(MainWindowTest, TicksAt250HzAndPaintsAtMostOncePerScreenRefresh) {
   MeldeEreignis({EreignisArt::kMausBewegt, nullptr, 0, 10, 10});
   ASSERT_TRUE(Warte([&] { return leinwand->Gezeichnet() > inRuhe; }));
 
-  // While sound is due, every tick runs at 250 Hz and asks for a repaint; the paintings stay
-  // within one per refresh however many ticks there were.
+  // While sound is due, every tick runs at 250 Hz and asks for a repaint; each tick moves
+  // the clock 4 ms on, and the paintings stay within one per refresh of that clock.
   SoundTyp::AddSound(1e9, 60, 1, 0, 0, 0, kKeinChannel, 1.0f);
   ASSERT_TRUE(Warte([&] { return fenster.Takt().interval() == 4; }));
+  SetzeTaktHook([&] {
+    ++ticks;
+    uhr.ms += 4;
+  });
   ticks = 0;
   const long start = leinwand->Gezeichnet();
-  QElapsedTimer uhr;
-  uhr.start();
-  ASSERT_TRUE(Warte([&] { return ticks >= 30; }));
-  const qint64 dauer = uhr.elapsed();
+  const int64_t von = uhr.ms;
+  ASSERT_TRUE(Warte([&] { return ticks >= 60; }));
+  const int64_t dauer = uhr.ms - von;
   const long bilder = leinwand->Gezeichnet() - start;
   SoundListe.clear();
+  SetzeTaktHook(nullptr);
+  SetzeUhr(nullptr);
   EXPECT_GE(bilder, 1);
-  EXPECT_LE(bilder, dauer / leinwand->BildAbstandMs() + 2);
+  EXPECT_LE(bilder, dauer / abstand + 1);
+}
+
+// Three seconds at rest and the audio output rests as well (no callbacks, no wake-ups);
+// as soon as anything is due it wakes, ahead of the sound.
+TEST_F(MainWindowTest, TheAudioOutputRestsAfterThreeSecondsAtRestAndWakesWhenSoundIsDue) {
+  struct RuhendeAudio : AudioOut {
+    std::vector<std::string> Drivers() override { return {}; }
+    bool SelectDriver(const std::string&) override { return true; }
+    bool IsOpen() override { return true; }
+    std::string CurrentDriver() override { return "test"; }
+    std::string LastError() override { return {}; }
+    bool LoadSample(int, const std::string&) override { return true; }
+    bool HasSample(int) override { return true; }
+    void ClearSamples() override {}
+    TChannel Play(int, float, double, double) override { return 1; }
+    void SetVolume(TChannel, float) override {}
+    void StopAll() override {}
+    double LatencyMs() override { return 28; }
+    int ruhen = 0, wecken = 0;
+    bool ruht = false;
+    void Ruhen() override {
+      ++ruhen;
+      ruht = true;
+    }
+    void Wecken() override {
+      if (ruht) ++wecken;
+      ruht = false;
+    }
+    bool Ruht() override { return ruht; }
+  } audio;
+  SetzeAudioAusgabe(&audio);
+  FakeClock uhr;
+  SetzeUhr(&uhr);
+  MainWindow fenster;
+  fenster.Zeige();
+  ASSERT_TRUE(Warte([&] { return fenster.Takt().interval() == 50; }));
+  uhr.ms += 2900;
+  QTest::qWait(200);
+  EXPECT_EQ(audio.ruhen, 0);
+  uhr.ms += 200;
+  ASSERT_TRUE(Warte([&] { return audio.ruhen == 1; }));
+  QTest::qWait(200);
+  EXPECT_EQ(audio.ruhen, 1);  // once
+  SoundTyp::AddSound(1e9, 60, 1, 0, 0, 0, kKeinChannel, 1.0f);
+  ASSERT_TRUE(Warte([&] { return audio.wecken == 1; }));
+  SoundListe.clear();
 }
 
 }  // namespace
