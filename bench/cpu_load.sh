@@ -4,7 +4,9 @@
 # fresh home, first idle and then (if KEYS names xdotool keys that start a run) practising;
 # for each stretch the share of one core it used, read from /proc.
 #   bench/cpu_load.sh BUILD_DIR [DISPLAY_NUMBER] [SECONDS]
-# START="xdotool args..." is run after the idle stretch to start a practice run.
+# START="xdotool args..." is run after the idle stretch to start a practice run. SETTLE is
+# the wait before the idle stretch (8 s: start-up, first paint, the clock map settling; give
+# more to see the idle window once the bar library's thumbnails are all made).
 # The program sees no JACK server (as on a desktop without one): a JACK server that happens
 # to run on the machine would add its MIDI clients' threads to the figures. Per-thread
 # figures (main thread, audio thread, others) follow each stretch.
@@ -37,7 +39,7 @@ DISPLAY=":$display" HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_MUSIC_DIR="
   "$build/tappwerk" >/dev/null 2>&1 &
 app=$!
 pids+=($app)
-sleep 8  # start-up, first paint, the clock map settling
+sleep "${SETTLE:-8}"
 
 ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
 # "id name ticks" per thread.

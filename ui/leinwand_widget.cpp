@@ -12,7 +12,6 @@
 
 #include "base/gadget_fabrik.h"
 #include "platform/canvas.h"
-#include "platform/clock.h"
 #include "ui/maus_knopf.h"
 
 LeinwandWidget::LeinwandWidget(QWidget* eltern, platform::Canvas* bild) : QWidget(eltern), bild_(bild) {
@@ -21,22 +20,7 @@ LeinwandWidget::LeinwandWidget(QWidget* eltern, platform::Canvas* bild) : QWidge
   setMouseTracking(true);
   naechstesBild_.setSingleShot(true);
   naechstesBild_.setTimerType(Qt::PreciseTimer);
-  connect(&naechstesBild_, &QTimer::timeout, this, [this] { Faellig(); });
-}
-
-int64_t LeinwandWidget::Restzeit() const {
-  if (!hatBild_) return 0;
-  return std::max<int64_t>(0, BildAbstandMs() - (Millisecs() - letztesBildMs_));
-}
-
-void LeinwandWidget::Faellig() {
-  // Paced on the program's clock: a timer that fires early (or a clock that stands still,
-  // in a test) waits for the rest.
-  if (const int64_t rest = Restzeit(); rest > 0) {
-    naechstesBild_.start(static_cast<int>(rest));
-    return;
-  }
-  JetztZeichnen();
+  connect(&naechstesBild_, &QTimer::timeout, this, [this] { JetztZeichnen(); });
 }
 
 int LeinwandWidget::BildAbstandMs() const {
@@ -47,7 +31,8 @@ int LeinwandWidget::BildAbstandMs() const {
 
 void LeinwandWidget::Anfordern() {
   if (naechstesBild_.isActive()) return;
-  naechstesBild_.start(static_cast<int>(Restzeit()));
+  const qint64 vergangen = seitBild_.isValid() ? seitBild_.elapsed() : BildAbstandMs();
+  naechstesBild_.start(static_cast<int>(std::max<qint64>(0, BildAbstandMs() - vergangen)));
 }
 
 void LeinwandWidget::Angleichen() {
@@ -61,8 +46,7 @@ void LeinwandWidget::Angleichen() {
 
 void LeinwandWidget::JetztZeichnen() {
   naechstesBild_.stop();
-  letztesBildMs_ = Millisecs();
-  hatBild_ = true;
+  seitBild_.start();
   Angleichen();  // the window may have moved to a screen of another density
   if (!bild_ || !bild_->Ok()) return;
   const LeinwandAenderung aenderung = ZeichneLeinwand(*bild_);

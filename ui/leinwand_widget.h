@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas on screen: shows the pixels of the cairo canvas the program paints on.
 // Repaint requests (one per timer tick) are gathered into at most one painting per screen
-// refresh on the program's clock, so painting never takes more of the main thread than the
-// screen can show; a painting hands only the rectangles that changed to the screen.
+// refresh, so painting never takes more of the main thread than the screen can show; a
+// painting hands only the rectangles that changed to the screen.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
-#include <cstdint>
 
 class Gadget;
 
@@ -40,14 +40,10 @@ class LeinwandWidget : public QWidget {
  private:
   // The canvas takes the widget's size and the screen's pixel density.
   void Angleichen();
-  // The wait until the next painting may come (0: now), and the timer's end of it.
-  int64_t Restzeit() const;
-  void Faellig();
 
   platform::Canvas* bild_;
   Gadget* gadget_ = nullptr;
   QTimer naechstesBild_;
-  int64_t letztesBildMs_ = 0;  // the clock time of the last painting
-  bool hatBild_ = false;
+  QElapsedTimer seitBild_;
   long gezeichnet_ = 0;
 };
