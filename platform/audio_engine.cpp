@@ -61,8 +61,8 @@ bool AudioEngine::OpenDevice(const std::string& driver) {
   return true;
 }
 
-void AudioEngine::Ruhen() {
-  if (!mixer_ || ruht_) return;
+void AudioEngine::Ruhen(double nowMs) {
+  if (!mixer_ || ruht_ || nowMs < klingtBis_) return;
   ruhenderTreiber_ = device_->Driver();
   device_->Close();  // returns once no callback runs
   ruht_ = true;
@@ -138,6 +138,8 @@ void AudioEngine::ClearSamples() {
 TChannel AudioEngine::Play(int slot, float volume, double dueMs, double barMs) {
   Wecken();
   if (!mixer_ || !HasSample(slot)) return kKeinChannel;
+  const double dauer = 1000.0 * static_cast<double>(slots_[slot]->size()) / mixer_->Rate();
+  klingtBis_ = std::max(klingtBis_, dueMs + mixer_->LatencyMs() + dauer);
   return mixer_->Play(slots_[slot], volume, dueMs, barMs);
 }
 

@@ -34,7 +34,7 @@ class AudioEngine : public AudioOut {
   // Resting closes the device (its thread ends, nothing wakes up); waking opens it again
   // with the same driver and a new mixer, whose clock map starts afresh. Samples decoded
   // for another rate are decoded again.
-  void Ruhen() override;
+  void Ruhen(double nowMs) override;
   void Wecken() override;
   bool Ruht() override { return ruht_; }
 
@@ -55,6 +55,7 @@ class AudioEngine : public AudioOut {
   std::array<SampleData, kSlots> slots_;
   std::array<std::string, kSlots> paths_;  // where each slot's sample came from
   bool ruht_ = false;
+  double klingtBis_ = 0;         // when the last sound started ends, on the program's clock
   std::string ruhenderTreiber_;  // the driver open when the output went to rest
   int lateBefore_ = 0;           // late starts of the mixers before the current one
   std::string error_;

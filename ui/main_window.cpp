@@ -179,7 +179,7 @@ void MainWindow::AudioRuhe(bool ruht) {
   if (!ruht) {
     audio.Wecken();
   } else if (!audio.Ruht() && Millisecs() - ruheSeit_ >= kAudioRuheNachMs) {
-    audio.Ruhen();
+    audio.Ruhen(MillisecsGenau());
   }
 }
 

@@ -244,7 +244,13 @@ TEST(AudioOutTest, ARestingOutputClosesTheDeviceAndWakesOnTheNextSound) {
   for (int i = 0; i < 4; ++i) e.device->render(puffer.data(), 512, 10.0 * i);
   ASSERT_EQ(e.audio.Mixer()->Map().Points(), 4);
 
-  e.audio.Ruhen();
+  // Not while a sound started still sounds: due at 100 ms, it is just starting 1 ms after
+  // the latency.
+  ASSERT_NE(e.audio.Play(1, 1.0f, 100.0), kKeinChannel);
+  e.audio.Ruhen(100.0 + e.audio.LatencyMs() + 1.0);
+  EXPECT_FALSE(e.audio.Ruht());
+
+  e.audio.Ruhen(1e9);
   EXPECT_TRUE(e.audio.Ruht());
   EXPECT_EQ(e.device->opened, "-");  // closed: no callbacks, no wake-ups
   EXPECT_FALSE(e.device->render);
@@ -263,7 +269,7 @@ TEST(AudioOutTest, ARestingOutputClosesTheDeviceAndWakesOnTheNextSound) {
   // Waking again changes nothing; a device back at another rate gets the samples anew.
   e.audio.Wecken();
   EXPECT_EQ(e.device->opens, 2);
-  e.audio.Ruhen();
+  e.audio.Ruhen(1e9);
   e.device->rate = 48000;
   e.audio.Wecken();
   EXPECT_EQ(e.audio.Mixer()->Rate(), 48000);
@@ -274,7 +280,7 @@ TEST(AudioOutTest, ARestingOutputClosesTheDeviceAndWakesOnTheNextSound) {
   EXPECT_GT(*std::max_element(ton.begin(), ton.end()), 0.01f);
 
   // A device that cannot be opened again leaves the output closed, saying why.
-  e.audio.Ruhen();
+  e.audio.Ruhen(1e9);
   e.device->failWith = "kein Gerät";
   EXPECT_EQ(e.audio.Play(1, 1.0f, 0.0), kKeinChannel);
   EXPECT_FALSE(e.audio.IsOpen());

@@ -414,7 +414,7 @@ TEST_F(MainWindowTest, TheAudioOutputRestsAfterThreeSecondsAtRestAndWakesWhenSou
     double LatencyMs() override { return 28; }
     int ruhen = 0, wecken = 0;
     bool ruht = false;
-    void Ruhen() override {
+    void Ruhen(double) override {
       ++ruhen;
       ruht = true;
     }
