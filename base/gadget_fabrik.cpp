@@ -31,12 +31,20 @@ void MeldeEreignis(const GadgetEreignis& ereignis) {
 
 void SetzeZeichenHook(std::function<void(platform::Canvas&)> hook) { zeichenHook = std::move(hook); }
 
-void ZeichneLeinwand(platform::Canvas& bild) {
+namespace {
+LeinwandAenderung gemeldet;
+}  // namespace
+
+void MeldeLeinwandAenderung(LeinwandAenderung aenderung) { gemeldet = std::move(aenderung); }
+
+LeinwandAenderung ZeichneLeinwand(platform::Canvas& bild) {
+  gemeldet = LeinwandAenderung{};
   if (zeichenHook) {
     zeichenHook(bild);
   } else {
     bild.Clear(232, 232, 232);
   }
+  return std::exchange(gemeldet, LeinwandAenderung{});
 }
 
 void SetzeTaktHook(std::function<void()> hook) { taktHook = std::move(hook); }

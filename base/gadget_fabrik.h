@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/gadget.h"
+#include "platform/canvas.h"
 
 namespace platform {
 class Canvas;
@@ -181,7 +182,17 @@ long EreignisZahl();
 // Painting the canvas. The hook paints by mode; without one the canvas shows the grey of
 // a window that shows no bar.
 void SetzeZeichenHook(std::function<void(platform::Canvas&)> hook);
-void ZeichneLeinwand(platform::Canvas& bild);
+
+// What a painting changed on the canvas: everything, or only the rectangles (pixels of the
+// canvas) listed, none when the list is empty.
+struct LeinwandAenderung {
+  bool alles = true;
+  std::vector<platform::PixelRect> bereiche;
+};
+// Paints the canvas through the hook; what it changed is everything unless the hook said
+// less with MeldeLeinwandAenderung while it painted.
+LeinwandAenderung ZeichneLeinwand(platform::Canvas& bild);
+void MeldeLeinwandAenderung(LeinwandAenderung aenderung);
 
 // The work of one timer tick, called 250 times a second by the window; none installed
 // means the tick only asks for a repaint.

@@ -4,7 +4,12 @@
 # fresh home, first idle and then (if KEYS names xdotool keys that start a run) practising;
 # for each stretch the share of one core it used, read from /proc.
 #   bench/cpu_load.sh BUILD_DIR [DISPLAY_NUMBER] [SECONDS]
-# START="xdotool args..." is run after the idle stretch to start a practice run.
+# START="xdotool args..." is run after the idle stretch to start a practice run. SETTLE is
+# the wait before the idle stretch (8 s: start-up, first paint, the clock map settling; give
+# more to see the idle window once the bar library's thumbnails are all made).
+# The program sees no JACK server (as on a desktop without one): a JACK server that happens
+# to run on the machine would add its MIDI clients' threads to the figures. Per-thread
+# figures (main thread, audio thread, others) follow each stretch.
 set -euo pipefail
 build="${1:?build folder with tappwerk}"
 display="${2:-31}"
@@ -30,20 +35,34 @@ sleep 2
 
 DISPLAY=":$display" HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_MUSIC_DIR="$work/music" \
   XDG_RUNTIME_DIR="$work/rt" PULSE_SERVER="unix:$work/native" SDL_AUDIODRIVER=pulseaudio \
+  JACK_NO_START_SERVER=1 JACK_DEFAULT_SERVER="tappwerk-bench-none-$$" \
   "$build/tappwerk" >/dev/null 2>&1 &
 app=$!
 pids+=($app)
-sleep 8  # start-up, first paint, the clock map settling
+sleep "${SETTLE:-8}"
 
 ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
+# "id name ticks" per thread.
+threads() {
+  for t in /proc/"$app"/task/*; do
+    printf '%s %s %s\n' "${t##*/}" "$(tr ' ' _ <"$t/comm")" "$(awk '{print $14 + $15}' "$t/stat" 2>/dev/null || echo 0)"
+  done
+}
 hz="$(getconf CLK_TCK)"
 measure() {
-  local before after
+  local before after tb ta
   before="$(ticks)"
+  tb="$(threads)"
   sleep "$seconds"
   after="$(ticks)"
+  ta="$(threads)"
   awk -v a="$before" -v b="$after" -v hz="$hz" -v s="$seconds" -v what="$1" \
     'BEGIN { printf "%-10s %5.2f %% of one core over %d s\n", what, 100 * (b - a) / hz / s, s }'
+  # Per thread (the main thread has the program's id); a thread that ended meanwhile is left out.
+  awk -v hz="$hz" -v s="$seconds" -v main="$app" 'NR == FNR { was[$1] = $3; next }
+    { d = $3 - ($1 in was ? was[$1] : 0)
+      if (d > 0 || $1 == main) printf "  %-18s %5.2f %%\n", ($1 == main ? "main thread" : $2), 100 * d / hz / s }' \
+    <(printf '%s\n' "$tb") <(printf '%s\n' "$ta")
 }
 measure idle
 if [ -n "${START:-}" ]; then

@@ -53,7 +53,7 @@ void JustierMarken(platform::Canvas& c) {
 
 }  // namespace
 
-void MaleTakt() {
+void MaleTaktGrund() {
   platform::Canvas& c = Leinwand();
   c.SetBlend(platform::Blend::kAlpha);
   c.SetAlpha(1);
@@ -65,11 +65,17 @@ void MaleTakt() {
     if (Justiermodus == 1) JustierMarken(c);
   }
   BildElement::DrawAll();
-  // While a lesson is practised: the cursor and the taps of the current bar.
-  if (UebungLaeuft == 1) {
-    c.SetColor(255, 0, 0);
-    if (NotationHaken.TrefferMalen) NotationHaken.TrefferMalen();
-  }
+}
+
+void MaleTaktTreffer() {
+  if (UebungLaeuft != 1) return;
+  Leinwand().SetColor(255, 0, 0);
+  if (NotationHaken.TrefferMalen) NotationHaken.TrefferMalen();
+}
+
+void MaleTakt() {
+  MaleTaktGrund();
+  MaleTaktTreffer();
 }
 
 void MaleNotenlinien() {

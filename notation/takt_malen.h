@@ -5,8 +5,11 @@
 
 #include "platform/canvas.h"
 
-// Paints the bar on the current canvas (Leinwand()).
+// Paints the bar on the current canvas (Leinwand()): what stands (MaleTaktGrund), then
+// while a lesson is practised what moves, the cursor and the taps (MaleTaktTreffer).
 void MaleTakt();
+void MaleTaktGrund();
+void MaleTaktTreffer();
 
 // Only the staff lines of the laid-out bar, on the current canvas (for pictures of a bar).
 void MaleNotenlinien();

@@ -32,7 +32,10 @@ AudioEngine::~AudioEngine() { Close(); }
 
 std::vector<std::string> AudioEngine::Drivers() { return device_->Drivers(); }
 
-std::string AudioEngine::CurrentDriver() { return mixer_ ? device_->Driver() : std::string(); }
+std::string AudioEngine::CurrentDriver() {
+  if (!mixer_) return {};
+  return ruht_ ? ruhenderTreiber_ : device_->Driver();
+}
 
 double AudioEngine::LatencyFor(int rate, int bufferFrames) {
   const double bufferMs = 1000.0 * bufferFrames / std::max(rate, 1);
@@ -41,18 +44,13 @@ double AudioEngine::LatencyFor(int rate, int bufferFrames) {
 
 void AudioEngine::Close() {
   device_->Close();
+  if (mixer_) lateBefore_ += mixer_->LateStarts();
   mixer_.reset();
   requested_.clear();
+  ruht_ = false;
 }
 
-bool AudioEngine::SelectDriver(const std::string& name) {
-  std::string driver;  // "" = the system's default
-  for (const std::string& offered : device_->Drivers())
-    if (SameName(offered, name)) driver = offered;
-  if (mixer_ && (driver.empty() ? requested_.empty() : driver == device_->Driver())) return true;
-
-  Close();
-  ClearSamples();
+bool AudioEngine::OpenDevice(const std::string& driver) {
   std::string why;
   const auto render = [this](float* out, int frames, double nowMs) { mixer_->Mix(out, frames, nowMs); };
   if (!device_->Open(driver, render, &why)) {
@@ -60,6 +58,46 @@ bool AudioEngine::SelectDriver(const std::string& name) {
              "\" nicht möglich: " + why;
     return false;
   }
+  return true;
+}
+
+void AudioEngine::Ruhen(double nowMs) {
+  if (!mixer_ || ruht_ || nowMs < klingtBis_) return;
+  ruhenderTreiber_ = device_->Driver();
+  device_->Close();  // returns once no callback runs
+  ruht_ = true;
+}
+
+void AudioEngine::Wecken() {
+  if (!ruht_) return;
+  ruht_ = false;
+  const int vorher = mixer_->Rate();
+  lateBefore_ += mixer_->LateStarts();
+  mixer_.reset();
+  if (!OpenDevice(requested_)) {
+    requested_.clear();
+    return;  // closed: every sound is silent, LastError says why
+  }
+  const int rate = device_->Rate();
+  mixer_ = std::make_unique<AudioMixer>(rate, LatencyFor(rate, device_->BufferFrames()));
+  if (rate != vorher) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+      if (slots_[slot]) LoadSample(slot, paths_[slot]);
+    }
+  }
+  device_->Start();
+}
+
+bool AudioEngine::SelectDriver(const std::string& name) {
+  Wecken();            // a resting output compares and changes drivers as an open one
+  std::string driver;  // "" = the system's default
+  for (const std::string& offered : device_->Drivers())
+    if (SameName(offered, name)) driver = offered;
+  if (mixer_ && (driver.empty() ? requested_.empty() : driver == device_->Driver())) return true;
+
+  Close();
+  ClearSamples();
+  if (!OpenDevice(driver)) return false;
   const int rate = device_->Rate();
   mixer_ = std::make_unique<AudioMixer>(rate, LatencyFor(rate, device_->BufferFrames()));
   requested_ = driver;
@@ -74,6 +112,7 @@ bool AudioEngine::LoadSample(int slot, const std::string& path) {
     return false;
   }
   slots_[slot].reset();
+  paths_[slot] = path;
   const auto bytes = ReadFile(path);
   if (!bytes) {
     error_ = "Klang nicht lesbar: " + path;
@@ -97,7 +136,10 @@ void AudioEngine::ClearSamples() {
 }
 
 TChannel AudioEngine::Play(int slot, float volume, double dueMs, double barMs) {
+  Wecken();
   if (!mixer_ || !HasSample(slot)) return kKeinChannel;
+  const double dauer = 1000.0 * static_cast<double>(slots_[slot]->size()) / mixer_->Rate();
+  klingtBis_ = std::max(klingtBis_, dueMs + mixer_->LatencyMs() + dauer);
   return mixer_->Play(slots_[slot], volume, dueMs, barMs);
 }
 

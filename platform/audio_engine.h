@@ -27,10 +27,16 @@ class AudioEngine : public AudioOut {
   void ClearSamples() override;
 
   TChannel Play(int slot, float volume, double dueMs, double barMs = std::nan("")) override;
-  int LateStarts() override { return mixer_ ? mixer_->LateStarts() : 0; }
+  int LateStarts() override { return lateBefore_ + (mixer_ ? mixer_->LateStarts() : 0); }
   void SetVolume(TChannel channel, float volume) override;
   void StopAll() override;
   double LatencyMs() override;
+  // Resting closes the device (its thread ends, nothing wakes up); waking opens it again
+  // with the same driver and a new mixer, whose clock map starts afresh. Samples decoded
+  // for another rate are decoded again.
+  void Ruhen(double nowMs) override;
+  void Wecken() override;
+  bool Ruht() override { return ruht_; }
 
   // The mixer while the output is open (null when closed); tests drive it by hand.
   AudioMixer* Mixer() { return mixer_.get(); }
@@ -41,11 +47,17 @@ class AudioEngine : public AudioOut {
 
  private:
   void Close();
+  bool OpenDevice(const std::string& driver);
 
   std::unique_ptr<AudioDevice> device_;
   std::unique_ptr<AudioMixer> mixer_;
   std::string requested_;  // the driver asked for ("" = default) while open
   std::array<SampleData, kSlots> slots_;
+  std::array<std::string, kSlots> paths_;  // where each slot's sample came from
+  bool ruht_ = false;
+  double klingtBis_ = 0;         // when the last sound started ends, on the program's clock
+  std::string ruhenderTreiber_;  // the driver open when the output went to rest
+  int lateBefore_ = 0;           // late starts of the mixers before the current one
   std::string error_;
 };
 

@@ -55,6 +55,14 @@ class AudioOut {
   virtual void StopAll() = 0;
   // The constant time from a sound's due time to its start, in ms.
   virtual double LatencyMs() = 0;
+  // Nothing will sound for a while: the output may stop asking for samples (no callbacks,
+  // no wake-ups) until Wecken or the next Play, once every sound started has ended by
+  // `nowMs` (the program's clock). Samples, driver and volume stay.
+  virtual void Ruhen(double nowMs) { (void)nowMs; }
+  // Sound will come soon: the output gets going again ahead of it, on a fresh clock map.
+  virtual void Wecken() {}
+  // True while resting.
+  virtual bool Ruht() { return false; }
 };
 
 // The installed audio output: the real SDL one (created on first use) unless a test installed

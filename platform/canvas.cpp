@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -78,6 +80,7 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
   sy_ = other.sy_;
   deviceScale_ = other.deviceScale_;
   font_ = other.font_;
+  damage_ = std::exchange(other.damage_, nullptr);
   return *this;
 }
 
@@ -142,6 +145,8 @@ void Canvas::SetSource(cairo_t* cr) const {
 
 void Canvas::Clear(int r, int g, int b) {
   if (!cr_) return;
+  if (damage_ && IsImage())
+    damage_->push_back({0, 0, PixelWidth(), PixelHeight(), Digest(0, {1.0 * r, 1.0 * g, 1.0 * b})});
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
   cairo_reset_clip(cr_);
@@ -174,6 +179,7 @@ void Canvas::DrawRect(double x, double y, double w, double h) {
   if (!cr_ || !Finite({x, y, w, h})) return;
   cairo_save(cr_);
   SetSource(cr_);
+  Damage(cr_, x, y, x + w * sx_, y + h * sy_, Digest(1, {x, y, w, h}));
   cairo_rectangle(cr_, x, y, w * sx_, h * sy_);
   cairo_fill(cr_);
   cairo_restore(cr_);
@@ -186,6 +192,7 @@ void Canvas::DrawOval(double x, double y, double w, double h) {
   if (rx == 0 || ry == 0) return;
   cairo_save(cr_);
   SetSource(cr_);
+  Damage(cr_, x, y, x + w * sx_, y + h * sy_, Digest(2, {x, y, w, h}));
   cairo_save(cr_);
   cairo_translate(cr_, x + w * sx_ / 2, y + h * sy_ / 2);
   cairo_scale(cr_, rx, ry);
@@ -201,6 +208,8 @@ void Canvas::DrawLine(double x1, double y1, double x2, double y2) {
   const double ex = x1 + (x2 - x1) * sx_, ey = y1 + (y2 - y1) * sy_;
   cairo_save(cr_);
   SetSource(cr_);
+  Damage(cr_, std::min(x1, ex), std::min(y1, ey), std::max(x1, ex) + 1, std::max(y1, ey) + 1,
+         Digest(3, {x1, y1, x2, y2}));
   if (ex == x1 && ey == y1) {
     cairo_rectangle(cr_, x1, y1, 1, 1);  // cairo draws no cap on a zero-length line
     cairo_fill(cr_);
@@ -232,6 +241,8 @@ void Canvas::DrawImage(const Image& image, double x, double y) {
     // Reduced to the canvas's pixels: drawn pixel for pixel.
     cairo_translate(cr_, x - image.HandleX() * sx_, y - image.HandleY() * sy_);
     cairo_scale(cr_, 1 / d, 1 / d);
+    Damage(cr_, 0, 0, cairo_image_surface_get_width(reduced), cairo_image_surface_get_height(reduced),
+           ImageDigest(image, x, y));
     cairo_set_source_surface(cr_, reduced, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
   } else {
@@ -242,6 +253,7 @@ void Canvas::DrawImage(const Image& image, double x, double y) {
     // instead of fading out over one source pixel.
     cairo_rectangle(cr_, 0, 0, bild->Width(), bild->Height());
     cairo_clip(cr_);
+    Damage(cr_, 0, 0, bild->Width(), bild->Height(), ImageDigest(image, x, y));
     cairo_set_source_surface(cr_, bild->TintedSurface(color_[0], color_[1], color_[2]), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
@@ -275,7 +287,15 @@ void Canvas::DrawText(const std::string& text, double x, double y) {
     cairo_font_extents_t fe;
     cairo_font_extents(cr_, &fe);
     cairo_move_to(cr_, 0, fe.ascent);
-    cairo_show_text(cr_, ValidUtf8(text).c_str());
+    const std::string gueltig = ValidUtf8(text);
+    if (damage_) {
+      cairo_text_extents_t te;
+      cairo_text_extents(cr_, gueltig.c_str(), &te);
+      Damage(cr_, te.x_bearing, fe.ascent + te.y_bearing, te.x_bearing + te.width,
+             fe.ascent + te.y_bearing + te.height,
+             Digest(5, {x, y, static_cast<double>(std::hash<std::string>{}(gueltig))}));
+    }
+    cairo_show_text(cr_, gueltig.c_str());
   }
   cairo_restore(cr_);
   Recover();
@@ -335,6 +355,101 @@ bool Canvas::WritePng(const std::string& path, std::string* error) {
     return false;
   }
   return WriteFileAtomic(path, *bytes, error);
+}
+
+Canvas::State Canvas::GetState() const {
+  State s;
+  std::memcpy(s.color, color_, sizeof color_);
+  s.alpha = alpha_;
+  s.blend = blend_;
+  s.sx = sx_;
+  s.sy = sy_;
+  s.font = font_;
+  return s;
+}
+
+void Canvas::SetState(const State& state) {
+  std::memcpy(color_, state.color, sizeof color_);
+  alpha_ = state.alpha;
+  blend_ = state.blend;
+  sx_ = state.sx;
+  sy_ = state.sy;
+  font_ = state.font;
+}
+
+unsigned long long Canvas::Digest(int kind, std::initializer_list<double> values) const {
+  // FNV-1a over the operation, its figures and the drawing state it uses.
+  unsigned long long h = 1469598103934665603ull;
+  const auto mische = [&h](const void* data, size_t size) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  };
+  mische(&kind, sizeof kind);
+  for (double v : values) mische(&v, sizeof v);
+  mische(color_, sizeof color_);
+  const double zustand[] = {EffectiveAlpha(), sx_, sy_, font_.PixelSize(), deviceScale_};
+  mische(zustand, sizeof zustand);
+  const void* face = font_.Face();
+  mische(&face, sizeof face);
+  return h;
+}
+
+unsigned long long Canvas::ImageDigest(const Image& image, double x, double y) const {
+  const void* bild = &image;
+  const void* pixel = image.Surface();
+  return Digest(4, {x, y, static_cast<double>(reinterpret_cast<uintptr_t>(bild)),
+                    static_cast<double>(reinterpret_cast<uintptr_t>(pixel))});
+}
+
+void Canvas::Damage(cairo_t* cr, double x1, double y1, double x2, double y2, unsigned long long what) {
+  if (!damage_ || !IsImage()) return;
+  double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
+  double l = INFINITY, t = INFINITY, r = -INFINITY, b = -INFINITY;
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr, &xs[i], &ys[i]);
+    l = std::min(l, xs[i]);
+    r = std::max(r, xs[i]);
+    t = std::min(t, ys[i]);
+    b = std::max(b, ys[i]);
+  }
+  if (!Finite({l, t, r, b})) return;
+  // Device units to pixels, and two pixels around for antialiased edges and rounding.
+  const double d = deviceScale_;
+  const int px1 = std::max(0, static_cast<int>(std::floor(l * d)) - 2);
+  const int py1 = std::max(0, static_cast<int>(std::floor(t * d)) - 2);
+  const int px2 = std::min(PixelWidth(), static_cast<int>(std::ceil(r * d)) + 2);
+  const int py2 = std::min(PixelHeight(), static_cast<int>(std::ceil(b * d)) + 2);
+  if (px2 <= px1 || py2 <= py1) return;
+  damage_->push_back({px1, py1, px2 - px1, py2 - py1, what});
+}
+
+bool Canvas::SameSize(const Canvas& other) const {
+  return IsImage() && other.IsImage() && PixelWidth() == other.PixelWidth() &&
+         PixelHeight() == other.PixelHeight();
+}
+
+bool Canvas::CopyFrom(const Canvas& source) {
+  return CopyFrom(source, {{0, 0, PixelWidth(), PixelHeight(), 0}});
+}
+
+bool Canvas::CopyFrom(const Canvas& source, const std::vector<PixelRect>& rects) {
+  if (!SameSize(source) || this == &source) return false;
+  cairo_surface_flush(source.surface_);
+  cairo_surface_flush(surface_);
+  const unsigned char* von = cairo_image_surface_get_data(source.surface_);
+  unsigned char* nach = cairo_image_surface_get_data(surface_);
+  const int stride = Stride();
+  if (!von || !nach || stride != cairo_image_surface_get_stride(source.surface_)) return false;
+  for (const PixelRect& r : rects) {
+    const int x1 = std::clamp(r.x, 0, PixelWidth()), x2 = std::clamp(r.x + r.w, 0, PixelWidth());
+    const int y1 = std::clamp(r.y, 0, PixelHeight()), y2 = std::clamp(r.y + r.h, 0, PixelHeight());
+    if (x2 <= x1 || y2 <= y1) continue;
+    for (int y = y1; y < y2; ++y) {
+      std::memcpy(nach + y * stride + 4 * x1, von + y * stride + 4 * x1, 4 * static_cast<size_t>(x2 - x1));
+    }
+  }
+  cairo_surface_mark_dirty(surface_);
+  return true;
 }
 
 const unsigned char* Canvas::Data() {

@@ -7,7 +7,9 @@
 
 #include <cairo.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/canvas_font.h"
 #include "platform/png_image.h"
@@ -17,6 +19,15 @@ namespace platform {
 // The text with every byte that is not part of a well-formed UTF-8 sequence replaced by
 // "?": cairo refuses malformed text and would stop drawing altogether.
 std::string ValidUtf8(const std::string& text);
+
+// A rectangle of pixels of an image canvas, and the operation drawn there: `what` is a
+// digest of the operation with everything it was drawn with, so two frames can be compared
+// operation by operation.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  unsigned long long what = 0;
+  bool operator==(const PixelRect&) const = default;
+};
 
 enum class Blend {
   kSolid,  // the current alpha is ignored: shapes and text are opaque
@@ -64,6 +75,26 @@ class Canvas {
   void SetScale(double sx, double sy);
   void SetFont(const Font& font);
 
+  // The whole drawing state (colour, alpha, blend, scale, font), to carry over to another
+  // canvas.
+  struct State {
+    unsigned char color[3] = {255, 255, 255};
+    double alpha = 1.0;
+    Blend blend = Blend::kSolid;
+    double sx = 1.0, sy = 1.0;
+    Font font;
+  };
+  State GetState() const;
+  void SetState(const State& state);
+
+  // While a list is given, every drawing operation adds the pixels it may touch (its
+  // antialiased edge included) to it; null stops that.
+  void TrackDamage(std::vector<PixelRect>* list) { damage_ = list; }
+  // Copies the pixels of an image canvas of the same pixel size onto this one: all of them,
+  // or only those inside the rectangles. False (nothing copied) when the sizes differ.
+  bool CopyFrom(const Canvas& source);
+  bool CopyFrom(const Canvas& source, const std::vector<PixelRect>& rects);
+
   Rgba Color() const { return {color_[0], color_[1], color_[2], 255}; }
   double Alpha() const { return alpha_; }
   Blend GetBlend() const { return blend_; }
@@ -106,6 +137,12 @@ class Canvas {
   void SetSource(cairo_t* cr) const;
   double EffectiveAlpha() const { return blend_ == Blend::kSolid ? 1.0 : alpha_; }
   bool UseFont(cairo_t* cr) const;
+  // Adds the device extents of the user-space box (x1, y1)-(x2, y2) of cr's current matrix
+  // to the damage list, with the operation's digest.
+  void Damage(cairo_t* cr, double x1, double y1, double x2, double y2, unsigned long long what);
+  unsigned long long Digest(int kind, std::initializer_list<double> values) const;
+  unsigned long long ImageDigest(const Image& image, double x, double y) const;
+  bool SameSize(const Canvas& other) const;
 
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
@@ -115,6 +152,7 @@ class Canvas {
   double sx_ = 1.0, sy_ = 1.0;
   double deviceScale_ = 1.0;
   Font font_;
+  std::vector<PixelRect>* damage_ = nullptr;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include "bars/modus_flags.h"
 #include "notation/leinwand.h"
+#include "notation/stehbild.h"
 #include "notation/takt_malen.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -66,7 +67,11 @@ TMyApp& TMyApp::Create(const char* title) {
   Run();
   // Painting the canvas is an event of the canvas gadget as well.
   SetzeZeichenHook([this](platform::Canvas& bild) {
-    if (!FortschrittSeite::Malt(bild)) Draw();
+    if (FortschrittSeite::Malt(bild)) {
+      StehbildVergessen();
+    } else {
+      Draw();
+    }
   });
   return *this;
 }
@@ -140,20 +145,25 @@ void TMyApp::Draw() {
   if (platform::Canvas* bild = Mdi::LeinwandBild()) SetzeLeinwand(bild);
   platform::Canvas& c = Leinwand();
   if (TaktAnzeigen <= 0) {
+    StehbildVergessen();
     c.Clear(232, 232, 232);
     return;
   }
   if (AktModus < kQuiz) {
+    // The standing bar comes from its kept picture; only the cursor and markers are new.
     c.SetBlend(platform::Blend::kAlpha);
-    MaleTakt();
-  } else if (AktModus == kPartitur) {
-    CairoBild();
-  } else if (AktModus == kSuche) {
-    MaleSuchleisten();
-  } else if (AktModus == kDrumEditor) {
-    MaleDrumGrid();
+    MeldeLeinwandAenderung(MaleTaktMitStehbild());
   } else {
-    MaleQuiz();
+    StehbildVergessen();  // the other pictures take the whole canvas
+    if (AktModus == kPartitur) {
+      CairoBild();
+    } else if (AktModus == kSuche) {
+      MaleSuchleisten();
+    } else if (AktModus == kDrumEditor) {
+      MaleDrumGrid();
+    } else {
+      MaleQuiz();
+    }
   }
   // Key taps must reach the program, not a button the user clicked last.
   if (AktModus == kUebung && Mdi::Fabrik() && Mdi::Leinwand) Mdi::Fabrik()->Fokus(Mdi::Leinwand);

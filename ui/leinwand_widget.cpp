@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "base/gadget_fabrik.h"
 #include "platform/canvas.h"
@@ -48,9 +49,21 @@ void LeinwandWidget::JetztZeichnen() {
   seitBild_.start();
   Angleichen();  // the window may have moved to a screen of another density
   if (!bild_ || !bild_->Ok()) return;
-  ZeichneLeinwand(*bild_);
+  const LeinwandAenderung aenderung = ZeichneLeinwand(*bild_);
   ++gezeichnet_;
-  update();
+  if (aenderung.alles) {
+    update();
+    return;
+  }
+  // Only the pixels that changed go to the screen; none when nothing changed.
+  const double dichte = bild_->DeviceScale();
+  for (const platform::PixelRect& r : aenderung.bereiche) {
+    const int x1 = static_cast<int>(std::floor(r.x / dichte)),
+              y1 = static_cast<int>(std::floor(r.y / dichte));
+    const int x2 = static_cast<int>(std::ceil((r.x + r.w) / dichte));
+    const int y2 = static_cast<int>(std::ceil((r.y + r.h) / dichte));
+    update(QRect(x1, y1, x2 - x1, y2 - y1));
+  }
 }
 
 void LeinwandWidget::paintEvent(QPaintEvent* event) {

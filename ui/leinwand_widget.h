@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas on screen: shows the pixels of the cairo canvas the program paints on.
 // Repaint requests (one per timer tick) are gathered into at most one painting per screen
-// refresh, so painting never takes more of the main thread than the screen can show.
+// refresh, so painting never takes more of the main thread than the screen can show; a
+// painting hands only the rectangles that changed to the screen.
 #pragma once
 
 #include <QElapsedTimer>

@@ -10,6 +10,8 @@
 #include "base/localization.h"
 #include "base/status_line.h"
 #include "notation/geometrie.h"
+#include "platform/audio_out.h"
+#include "platform/clock.h"
 #include "platform/file_dialog.h"
 #include "platform/system_viewer.h"
 #include "practice/timer_takt.h"
@@ -37,6 +39,9 @@ namespace {
 
 constexpr int kTaktMs = 4;       // 250 Hz
 constexpr int kRuheTaktMs = 50;  // at rest: 20 Hz keeps a click or key answered at once
+// At rest this long, the audio output stops asking for samples: the last sound has long
+// ended, and a run that starts wakes it 300 ms before its first sound.
+constexpr int64_t kAudioRuheNachMs = 3000;
 
 bool BilderGeladen() {
   for (int i : {0, 5, 17, 35, 42, kAmpelBild}) {
@@ -157,13 +162,24 @@ void MainWindow::Tick() {
     if (LeinwandWidget* leinwand = Leinwand()) leinwand->Anfordern();
   }
   ereignisseGesehen_ = ereignisse;
+  if (ruht && !ruhte_) ruheSeit_ = Millisecs();
   ruhte_ = ruht;
+  AudioRuhe(ruht);
   const int abstand = ruht ? kRuheTaktMs : kTaktMs;
   if (takt_.interval() != abstand) takt_.setInterval(abstand);
   if (AktSprache != sprache_) {
     sprache_ = AktSprache;
     SetzeQtSprache(AktSprache);
     fabrik_->Relokalisiere();
+  }
+}
+
+void MainWindow::AudioRuhe(bool ruht) {
+  AudioOut& audio = DieAudioAusgabe();
+  if (!ruht) {
+    audio.Wecken();
+  } else if (!audio.Ruht() && Millisecs() - ruheSeit_ >= kAudioRuheNachMs) {
+    audio.Ruhen(MillisecsGenau());
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QTimer>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -39,12 +40,15 @@ class MainWindow {
   // One tick: the program's tick work, a repaint request, and new texts after a change
   // of language.
   void Tick();
+  // The audio output rests after a while at rest and wakes as soon as the rest ends.
+  void AudioRuhe(bool ruht);
 
   std::unique_ptr<QtGadgetFabrik> fabrik_;
   QTimer takt_;
   int sprache_ = 0;
   long ereignisseGesehen_ = -1;
   bool ruhte_ = false;
+  int64_t ruheSeit_ = 0;  // the clock time the rest began
   std::unique_ptr<QtFileDialog> dialog_;
   std::unique_ptr<QtSystemViewer> viewer_;
   std::unique_ptr<TMyApp> app_;

@@ -3,6 +3,7 @@
 // resampling of the shipped samples, and the drum names list that goes with them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -230,4 +231,58 @@ TEST(AudioOutTest, TheDrumNamesList) {
   for (size_t at = bytes->find("\r\n"); at != std::string::npos; at = bytes->find("\r\n", at + 2)) ++crlf;
   EXPECT_EQ(crlf, 47u);
   for (char c : *bytes) EXPECT_TRUE(static_cast<unsigned char>(c) < 0x80);
+}
+
+// At rest the device is closed, so nothing calls the mixer; the next Play (or Wecken) opens
+// the same driver again with a mixer whose clock map starts afresh, and the samples stay,
+// decoded anew when the device comes back at another rate.
+TEST(AudioOutTest, ARestingOutputClosesTheDeviceAndWakesOnTheNextSound) {
+  Engine e;
+  ASSERT_TRUE(e.audio.SelectDriver("beta"));
+  ASSERT_TRUE(e.audio.LoadSample(1, "data:/kling.ogg"));
+  std::vector<float> puffer(512);
+  for (int i = 0; i < 4; ++i) e.device->render(puffer.data(), 512, 10.0 * i);
+  ASSERT_EQ(e.audio.Mixer()->Map().Points(), 4);
+
+  // Not while a sound started still sounds: due at 100 ms, it is just starting 1 ms after
+  // the latency.
+  ASSERT_NE(e.audio.Play(1, 1.0f, 100.0), kKeinChannel);
+  e.audio.Ruhen(100.0 + e.audio.LatencyMs() + 1.0);
+  EXPECT_FALSE(e.audio.Ruht());
+
+  e.audio.Ruhen(1e9);
+  EXPECT_TRUE(e.audio.Ruht());
+  EXPECT_EQ(e.device->opened, "-");  // closed: no callbacks, no wake-ups
+  EXPECT_FALSE(e.device->render);
+  EXPECT_TRUE(e.audio.IsOpen());
+  EXPECT_EQ(e.audio.CurrentDriver(), "beta");
+  EXPECT_TRUE(e.audio.HasSample(1));
+
+  EXPECT_NE(e.audio.Play(1, 1.0f, 1000.0), kKeinChannel);
+  EXPECT_FALSE(e.audio.Ruht());
+  EXPECT_EQ(e.device->opens, 2);
+  EXPECT_EQ(e.device->opened, "beta");
+  ASSERT_TRUE(e.device->render);
+  EXPECT_EQ(e.audio.Mixer()->Map().Points(), 0);  // the gap is not learned as a stall
+  EXPECT_EQ(e.audio.Mixer()->FramesMixed(), 0);
+
+  // Waking again changes nothing; a device back at another rate gets the samples anew.
+  e.audio.Wecken();
+  EXPECT_EQ(e.device->opens, 2);
+  e.audio.Ruhen(1e9);
+  e.device->rate = 48000;
+  e.audio.Wecken();
+  EXPECT_EQ(e.audio.Mixer()->Rate(), 48000);
+  ASSERT_TRUE(e.audio.HasSample(1));
+  std::vector<float> ton(48000);
+  EXPECT_NE(e.audio.Play(1, 1.0f, 0.0), kKeinChannel);
+  e.device->render(ton.data(), 48000, 0.0);
+  EXPECT_GT(*std::max_element(ton.begin(), ton.end()), 0.01f);
+
+  // A device that cannot be opened again leaves the output closed, saying why.
+  e.audio.Ruhen(1e9);
+  e.device->failWith = "kein Gerät";
+  EXPECT_EQ(e.audio.Play(1, 1.0f, 0.0), kKeinChannel);
+  EXPECT_FALSE(e.audio.IsOpen());
+  EXPECT_NE(e.audio.LastError().find("kein Gerät"), std::string::npos);
 }

@@ -6,10 +6,13 @@
 #include <cairo-pdf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/system_font.h"
@@ -557,4 +560,62 @@ TEST(SystemFonts, FindTheTextFontsByFamilyAndNoSubstituteForAMissingOne) {
   EXPECT_NE(platform::SystemFontFile("liberation sans").find("LiberationSans-Regular"), std::string::npos);
   EXPECT_EQ(platform::SystemFontFile("No Such Family Tappwerk"), "");
   EXPECT_EQ(platform::SystemFontFile(""), "");
+}
+
+// --- frames made from a kept picture ------------------------------------------------------
+
+// Every pixel a drawing changes lies in what the drawing reported, at either density, and
+// copying those rectangles back from the picture before it gives the picture exactly.
+TEST(CanvasDamage, DrawingReportsThePixelsItTouchesAndCopyingThemBackRestoresThePicture) {
+  const platform::Font font = platform::LoadFont("data:/times.ttf", 52);
+  ASSERT_FALSE(font.Empty());
+  for (double dichte : {1.0, 2.0}) {
+    SCOPED_TRACE(dichte);
+    Canvas vorher(120, 80);
+    ASSERT_TRUE(vorher.SetDeviceScale(dichte));
+    vorher.Clear(232, 232, 232);
+    vorher.SetColor(1, 1, 1);
+    vorher.DrawRect(10, 10, 100, 1);  // something standing under the drawing
+    Canvas bild(120, 80);
+    ASSERT_TRUE(bild.SetDeviceScale(dichte));
+    ASSERT_TRUE(bild.CopyFrom(vorher));
+
+    std::vector<platform::PixelRect> bereiche;
+    bild.TrackDamage(&bereiche);
+    bild.SetBlend(Blend::kAlpha);
+    bild.SetColor(255, 0, 0);
+    bild.DrawOval(20.3, 30.6, 7.5, 7.5);
+    bild.DrawRect(2.5, 60.25, 30, 3);
+    bild.SetScale(2, 0.5);
+    bild.DrawLine(40, 40, 60, 70);
+    bild.SetScale(0.3, 0.3);
+    bild.SetFont(font);
+    bild.DrawText("12", 70, 20);
+    bild.SetScale(1, 1);
+    bild.DrawImage(WhitePicture(9, 5), 100.5, 70.5);
+    bild.TrackDamage(nullptr);
+    ASSERT_EQ(bereiche.size(), 5u);
+    EXPECT_NE(bereiche[0].what, bereiche[1].what);
+
+    int geaendert = 0;
+    for (int y = 0; y < bild.PixelHeight(); ++y) {
+      for (int x = 0; x < bild.PixelWidth(); ++x) {
+        const Rgba a = bild.Pixel(x, y), b = vorher.Pixel(x, y);
+        if (a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) continue;
+        ++geaendert;
+        const bool gemeldet =
+            std::any_of(bereiche.begin(), bereiche.end(), [&](const platform::PixelRect& r) {
+              return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+            });
+        EXPECT_TRUE(gemeldet) << x << "," << y;
+      }
+    }
+    EXPECT_GT(geaendert, 100);
+
+    ASSERT_TRUE(bild.CopyFrom(vorher, bereiche));
+    EXPECT_EQ(
+        std::memcmp(bild.Data(), vorher.Data(), static_cast<size_t>(bild.Stride()) * bild.PixelHeight()), 0);
+    Canvas anders(121, 80);
+    EXPECT_FALSE(bild.CopyFrom(anders));  // only between canvases of one pixel size
+  }
 }
