@@ -14,9 +14,15 @@
 
 namespace {
 
+// __FILE__ may be relative to the folder the compiler ran in, the build folder this program
+// lies in.
 std::string TraceFolder() {
   if (const char* dir = std::getenv("TAPPWERK_TRACES")) return dir;
-  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "platform" / "traces")
+  std::error_code error;
+  const auto build = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  return (build / std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "platform" /
+          "traces")
+      .lexically_normal()
       .string();
 }
 
@@ -34,6 +40,8 @@ void BM_Trace(benchmark::State& state, const std::string& name) {
   state.counters["bar_samples"] = audio_trace::WorstInABar(r);
   state.counters["line_samples"] = audio_trace::WorstOffLine(audio_trace::Started(r));
   state.counters["late"] = r.late;
+  state.counters["latency_ms"] = r.endLatencyMs;
+  state.counters["jumps"] = r.jumps;
 }
 
 const bool kRegistered = [] {

@@ -7,6 +7,16 @@
 
 namespace platform {
 
+namespace {
+
+// The device may run ahead of a bar's line by this much before the latency is raised (the
+// given latency leaves the sounds about this much to spare).
+constexpr double kFreeAheadMs = 5.0;
+constexpr double kBarHorizonMs = 3000.0;  // a bar of four beats at tempo 80
+constexpr double kMaxExtraMs = 100.0;
+
+}  // namespace
+
 AudioMixer::AudioMixer(int rate, double latencyMs)
     : rate_(rate), latencyMs_(latencyMs), voices_(kVoices), map_(rate) {
   pending_.reserve(512);
@@ -37,20 +47,22 @@ void AudioMixer::SetVolume(TChannel channel, float volume) {
 void AudioMixer::StopAll() { Queue({Kind::kStop, kKeinChannel, nullptr, 0, 0, 0}); }
 
 int64_t AudioMixer::StartSampleFor(double dueMs) const {
-  return std::llround(map_.SampleAt(dueMs + latencyMs_));
+  return std::llround(map_.SampleAt(dueMs + LatencyMs()));
 }
 
 // The first sound of a bar fixes where the bar lies; the bar's later sounds follow from
 // there at the same rate, so a correction of the map falls between bars, never inside one.
 double AudioMixer::StartSampleOf(double dueMs, double barMs) {
-  if (std::isnan(barMs)) return map_.SampleAt(dueMs + latencyMs_);
+  const double latency = LatencyMs();
+  if (std::isnan(barMs)) return map_.SampleAt(dueMs + latency);
   for (const BarLine& line : barLines_)
     if (line.barMs == barMs) return line.sample + (dueMs - barMs) / line.msPerSample;
   BarLine& line = barLines_[nextBarLine_];
   nextBarLine_ = (nextBarLine_ + 1) % kBarLines;
   line.barMs = barMs;
-  line.sample = map_.SampleAt(barMs + latencyMs_);
+  line.sample = map_.SampleAt(barMs + latency);
   line.msPerSample = 1.0 / map_.SamplesPerMs();
+  line.latencyMs = latency;
   return line.sample + (dueMs - barMs) / line.msPerSample;
 }
 
@@ -127,9 +139,29 @@ void AudioMixer::MixVoice(Voice& v, float* out, int frames) {
   }
 }
 
+// The latency has to cover how far the device runs ahead of a bar's line, since the bar's
+// sounds keep their line whatever the device does: what its pace has shown it can do over a
+// bar, and what it did against the newest bar's line, beyond the small share the given
+// latency leaves to spare. Raised at once (it moves the bars that follow, never one that has
+// begun), never lowered.
+void AudioMixer::WatchAhead(double nowMs) {
+  if (map_.Points() % 8 == 0) Raise(map_.AheadOverMs(kBarHorizonMs) - kFreeAheadMs);
+  const BarLine& line = barLines_[(nextBarLine_ + kBarLines - 1) % kBarLines];
+  if (std::isnan(line.barMs)) return;
+  // When the bar's line has the device reach the sample it now asks for.
+  const double lineMs =
+      line.barMs + line.latencyMs + (static_cast<double>(framesMixed_) - line.sample) * line.msPerSample;
+  Raise(lineMs - nowMs - kFreeAheadMs);
+}
+
+void AudioMixer::Raise(double extraMs) {
+  if (extraMs > extraMs_.load()) extraMs_ = std::min(extraMs, kMaxExtraMs);
+}
+
 void AudioMixer::Mix(float* out, int frames, double nowMs) {
   if (frames <= 0) return;
   map_.AddCallback(nowMs, framesMixed_);
+  WatchAhead(nowMs);
   TakeCommands();
   std::fill(out, out + frames, 0.0f);
   for (Voice& v : voices_)

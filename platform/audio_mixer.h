@@ -27,7 +27,9 @@ class AudioMixer {
   AudioMixer& operator=(const AudioMixer&) = delete;
 
   int Rate() const { return rate_; }
-  double LatencyMs() const { return latencyMs_; }
+  // The output latency: the one given, and on top what the device has shown it needs (any
+  // thread).
+  double LatencyMs() const { return latencyMs_ + extraMs_.load(); }
 
   // Program thread: queue a command for the next buffer. Play returns the new channel.
   // `barMs`, the due time of the start of the bar the sound belongs to (NaN: none), keeps the
@@ -82,10 +84,13 @@ class AudioMixer {
     double barMs = std::nan("");
     double sample = 0;
     double msPerSample = 0;
+    double latencyMs = 0;  // the latency it was placed with
   };
   static constexpr int kBarLines = 8;  // bars whose sounds may still come in
 
   void Queue(Command command);
+  void WatchAhead(double nowMs);
+  void Raise(double extraMs);
   void TakeCommands();
   double StartSampleOf(double dueMs, double barMs);
   Voice& FreeVoice();
@@ -103,6 +108,7 @@ class AudioMixer {
   BarLine barLines_[kBarLines];
   int nextBarLine_ = 0;
   std::atomic<int> lateStarts_{0};
+  std::atomic<double> extraMs_{0.0};
   std::vector<Start>* startLog_ = nullptr;
 };
 

@@ -2,9 +2,11 @@
 // The clock map: a straight line "clock ms = offset + slope x sample" that holds steady for
 // as long as the device keeps to it. The slope is the device's rate: the nominal one until a
 // least-squares fit over the callbacks shows, beyond its own uncertainty, that the device
-// runs at another. The offset follows the lower edge of the callback times (a callback can
-// come late, never early); the map leaves it alone within a small tolerance, works a larger
-// offset off by bending its rate a little, and steps only for a real stall.
+// runs at another; after that the fit goes on over the last seconds, a stall splitting the
+// callbacks into stretches that share the rate but not the offset. The offset follows the
+// lower edge of the callback times since the last stall (a callback can come late, never
+// early); the map leaves it alone within a small tolerance, works a larger offset off by
+// bending its rate a little, and steps only for a real stall.
 #include "platform/clock_map.h"
 
 #include <algorithm>
@@ -16,12 +18,13 @@ namespace {
 
 constexpr int kMinForSlope = 16;            // fewer points: keep the nominal rate
 constexpr double kMinSlopeSpanMs = 250.0;   // nor before they span this much audio
-constexpr double kMaxAgeMs = 12000.0;       // older callbacks no longer count
-constexpr double kNominalWithin = 2e-3;     // a fitted rate this close counts as the nominal one
+constexpr double kMaxAgeMs = 4000.0;        // the rate is the device's over the last seconds
+constexpr double kNominalWithin = 2e-3;     // a first fitted rate this close counts as the nominal one
 constexpr double kSlopeTolerance = 0.25;    // a fitted rate further off than this is not believed
 constexpr double kSlopeSignificance = 5.0;  // standard errors a new rate must differ by
 constexpr double kMinRateChange = 2e-5;     // and at least this much
 constexpr double kMinOutlierMs = 1.0;       // a callback this close to the line always counts
+constexpr double kStallMs = 20.0;           // a callback this much later than the audio before it: a stall
 constexpr double kEdgeSpanMs = 2000.0;      // the offset comes from the callbacks of this span
 constexpr int kEdgeSkip = 1;                // their lower edge, the earliest one left out
 constexpr double kSettleMs = 2500.0;        // before, the map is the device's line itself
@@ -29,9 +32,11 @@ constexpr double kAheadMs = 5.0;            // the device this far ahead: sounds
 constexpr double kBehindMs = 8.0;           // this far behind: sounds come later than they need
 constexpr double kSteadyMs = 0.2;           // worked off to within this, the map holds again
 constexpr double kCatchUpMs = 1000.0;       // an offset is worked off over about this long
-constexpr double kMaxSlew = 1e-3;           // bending the rate by at most this much
+constexpr double kMaxSlew = 1e-2;           // bending the rate by at most this much
 constexpr double kJumpMs = 12.0;            // this far off, several callbacks in a row mean a stall
 constexpr int kJumpCallbacks = 8;
+constexpr int kPaceCallbacks = 9;  // the device's pace is taken over this many callbacks
+constexpr int kMinForPace = 64;    // and believed from this many such stretches on
 
 }  // namespace
 
@@ -44,7 +49,8 @@ ClockMap::ClockMap(double nominalRate, int window)
       steadyMsPerSample_(nominalMsPerSample_),
       scratch_(window_),
       median_(window_),
-      inlier_(window_) {}
+      inlier_(window_),
+      segmentMean_(window_) {}
 
 void ClockMap::Reset() {
   first_ = 0;
@@ -57,26 +63,35 @@ void ClockMap::Reset() {
   settled_ = false;
   steering_ = false;
   lateInRow_ = 0;
+  segment_ = 0;
+  settleFrom_ = 0;
 }
 
 const ClockMap::Point& ClockMap::At(int i) const { return ring_[(first_ + i) % window_]; }
 
 void ClockMap::AddCallback(double nowMs, int64_t sample) {
   if (count_ > 0 && sample <= At(count_ - 1).sample) Reset();  // the counter went back: start over
+  if (count_ > 0) {
+    const Point& last = At(count_ - 1);
+    if (nowMs - last.ms - static_cast<double>(sample - last.sample) * deviceMsPerSample_ > kStallMs)
+      ++segment_;
+  } else {
+    settleFrom_ = sample;
+  }
   if (count_ == window_) {
     first_ = (first_ + 1) % window_;
     --count_;
   }
-  ring_[(first_ + count_) % window_] = {nowMs, sample};
+  ring_[(first_ + count_) % window_] = {nowMs, sample, segment_};
   ++count_;
   DropOlderThan(sample - static_cast<int64_t>(kMaxAgeMs / nominalMsPerSample_));
   if (count_ == 1) {
     PlaceMap(sample, nowMs, deviceMsPerSample_);
     return;
   }
-  if (StalledOrRanAhead(nowMs - MsAt(static_cast<double>(sample)))) return;
   LearnRate();
-  settled_ = settled_ || static_cast<double>(sample - At(0).sample) * nominalMsPerSample_ >= kSettleMs;
+  if (Stalled(nowMs - MsAt(static_cast<double>(sample)))) return;
+  settled_ = settled_ || static_cast<double>(sample - settleFrom_) * nominalMsPerSample_ >= kSettleMs;
   Steer(DeviceOffsetNow() - MsAt(static_cast<double>(sample)));
 }
 
@@ -87,12 +102,6 @@ void ClockMap::DropOlderThan(int64_t sample) {
   }
 }
 
-void ClockMap::DropAllButNewest(int keep) {
-  if (count_ <= keep) return;
-  first_ = (first_ + count_ - keep) % window_;
-  count_ = keep;
-}
-
 void ClockMap::PlaceMap(int64_t sample, double ms, double msPerSample) {
   mapSample_ = sample;
   mapMs_ = ms;
@@ -100,37 +109,53 @@ void ClockMap::PlaceMap(int64_t sample, double ms, double msPerSample) {
 }
 
 // Least squares of ms over sample (the sample counter is exact, the callback time carries
-// the jitter), callbacks far off a first line left out. Centred sums keep the precision
-// although clock values are large.
+// the jitter), callbacks far off a first line left out. Each stretch between stalls has an
+// offset of its own and all share one slope, so a stall neither tilts the rate nor throws
+// the seconds before it away. Centred sums keep the precision although clock values are
+// large.
 bool ClockMap::FitSlope(double& slope, double& stdError) {
   const Point& ref = At(count_ - 1);
+  const int firstSegment = At(0).segment;
+  const int segments = segment_ - firstSegment + 1;
+  auto x = [&](int i) { return static_cast<double>(At(i).sample - ref.sample); };
+  auto y = [&](int i) { return At(i).ms - ref.ms; };
   for (int pass = 0; pass < 2; ++pass) {
-    double n = 0, sx = 0, sy = 0;
+    // Per stretch: count, mean x, mean y.
+    for (int s = 0; s < segments; ++s) segmentMean_[s] = {0, 0, 0};
     for (int i = 0; i < count_; ++i) {
       if (pass == 1 && !inlier_[i]) continue;
-      n += 1;
-      sx += static_cast<double>(At(i).sample - ref.sample);
-      sy += At(i).ms - ref.ms;
+      SegmentSums& m = segmentMean_[At(i).segment - firstSegment];
+      m.n += 1;
+      m.x += x(i);
+      m.y += y(i);
     }
-    if (n < 3) return false;
-    const double mx = sx / n, my = sy / n;
+    double n = 0;
+    for (int s = 0; s < segments; ++s) {
+      SegmentSums& m = segmentMean_[s];
+      if (m.n > 0) {
+        m.x /= m.n;
+        m.y /= m.n;
+      }
+      n += m.n;
+    }
     double sxx = 0, sxy = 0;
     for (int i = 0; i < count_; ++i) {
       if (pass == 1 && !inlier_[i]) continue;
-      const double dx = static_cast<double>(At(i).sample - ref.sample) - mx;
+      const SegmentSums& m = segmentMean_[At(i).segment - firstSegment];
+      const double dx = x(i) - m.x;
       sxx += dx * dx;
-      sxy += dx * (At(i).ms - ref.ms - my);
+      sxy += dx * (y(i) - m.y);
     }
-    if (sxx <= 0) return false;
+    if (n < 3 || sxx <= 0) return false;
     slope = sxy / sxx;
     double ss = 0;
     for (int i = 0; i < count_; ++i) {
-      const double dx = static_cast<double>(At(i).sample - ref.sample) - mx;
-      scratch_[i] = std::fabs(At(i).ms - ref.ms - my - slope * dx);
+      const SegmentSums& m = segmentMean_[At(i).segment - firstSegment];
+      scratch_[i] = std::fabs(y(i) - m.y - slope * (x(i) - m.x));
       if (pass == 1 && inlier_[i]) ss += scratch_[i] * scratch_[i];
     }
     if (pass == 1) {
-      stdError = std::sqrt(ss / std::max(1.0, n - 2) / sxx);
+      stdError = std::sqrt(ss / std::max(1.0, n - 1 - segments) / sxx);
       return true;
     }
     // The scale of the jitter from the median deviation, which a few very late buffers do
@@ -143,8 +168,9 @@ bool ClockMap::FitSlope(double& slope, double& stdError) {
   return false;
 }
 
-// The device's rate changes only when the fit differs from it by clearly more than its own
-// uncertainty: a steady device keeps one rate for the whole run.
+// Before the map settles, only a rate that the callbacks show beyond doubt replaces the
+// nominal one; after that the estimate follows the fit over the last seconds (the map's line
+// takes it over only when it has to move anyway).
 void ClockMap::LearnRate() {
   const double span = static_cast<double>(At(count_ - 1).sample - At(0).sample) * nominalMsPerSample_;
   if (count_ < kMinForSlope || span < kMinSlopeSpanMs) return;
@@ -152,37 +178,51 @@ void ClockMap::LearnRate() {
   if (!FitSlope(slope, stdError)) return;
   if (std::fabs(slope / nominalMsPerSample_ - 1.0) > kSlopeTolerance) return;
   // A sound server runs on the system's clock: its true rate is the nominal one to a few
-  // hundredths of a percent, closer than a fit over seconds of jittery callbacks can tell.
-  if (std::fabs(slope / nominalMsPerSample_ - 1.0) < kNominalWithin) slope = nominalMsPerSample_;
-  // Until the map is settled, only a rate the callbacks show beyond doubt replaces the
-  // nominal one; after that the estimate goes on improving, and the map takes it over only
-  // when it has to move anyway.
+  // hundredths of a percent, closer than a fit over the first seconds of jittery callbacks
+  // can tell, and the line is fixed on that first rate.
+  if (!settled_ && std::fabs(slope / nominalMsPerSample_ - 1.0) < kNominalWithin) slope = nominalMsPerSample_;
   const double change = std::fabs(slope - deviceMsPerSample_);
   if (settled_ || (change > kSlopeSignificance * stdError && change > kMinRateChange * nominalMsPerSample_))
     deviceMsPerSample_ = slope;
 }
 
 // Where the device's line stands at the newest callback: the lower edge of the recent
-// callbacks, each moved along the device's rate to the newest sample.
+// callbacks since the last stall, each moved along the device's rate to the newest sample.
+// The callbacks just after a gap do not count yet: one late callback that the next ones make
+// up for looks like a stall at first.
 double ClockMap::DeviceOffsetNow() {
   const Point& newest = At(count_ - 1);
+  const int sinceStall = NewestStretch();
+  const int edgeSegment = sinceStall < kJumpCallbacks && sinceStall < count_
+                              ? At(count_ - 1 - sinceStall).segment
+                              : newest.segment;
   const auto span = static_cast<int64_t>(kEdgeSpanMs / nominalMsPerSample_);
   int n = 0;
-  for (int i = count_ - 1; i >= 0 && newest.sample - At(i).sample <= span; --i)
-    scratch_[n++] = At(i).ms - deviceMsPerSample_ * static_cast<double>(At(i).sample - newest.sample);
+  for (int i = count_ - 1; i >= 0 && newest.sample - At(i).sample <= span && At(i).segment >= edgeSegment;
+       --i)
+    if (At(i).segment == edgeSegment)
+      scratch_[n++] = At(i).ms - deviceMsPerSample_ * static_cast<double>(At(i).sample - newest.sample);
+  if (n == 0) return newest.ms;
   const int k = std::min(kEdgeSkip, n - 1);
   std::nth_element(scratch_.begin(), scratch_.begin() + k, scratch_.begin() + n);
   return scratch_[k];
 }
 
-// A device that stalled comes back behind the map for good: after several callbacks far
-// behind in a row, the old callbacks describe a past that no longer holds, and the map steps.
-bool ClockMap::StalledOrRanAhead(double error) {
+// How many of the newest callbacks came since the last stall (all of them: count_).
+int ClockMap::NewestStretch() const {
+  int n = 0;
+  while (n < count_ && At(count_ - 1 - n).segment == segment_) ++n;
+  return n;
+}
+
+// A device that stalled comes back behind the map for good: when the callbacks since a stall
+// all lie far behind, the map steps to where the device now is. An offset that grew without
+// a stall is the device's rate drifting, and is worked off.
+bool ClockMap::Stalled(double error) {
   lateInRow_ = error > kJumpMs ? lateInRow_ + 1 : 0;
-  const bool stalled = lateInRow_ >= kJumpCallbacks;
-  const bool ranAhead = settled_ && error < -kJumpMs;
-  if (!stalled && !ranAhead) return false;
-  DropAllButNewest(stalled ? kJumpCallbacks : 1);
+  if (lateInRow_ < kJumpCallbacks) return false;
+  const int sinceStall = NewestStretch();
+  if (sinceStall == count_ || sinceStall > 2 * kJumpCallbacks) return false;
   lateInRow_ = 0;
   steering_ = false;
   ++jumps_;
@@ -192,9 +232,9 @@ bool ClockMap::StalledOrRanAhead(double error) {
   return true;
 }
 
-// Inside the tolerance the map keeps its line. Outside, it bends its rate (by at most
-// kMaxSlew) until the offset is worked off: two sounds a bar apart move by a hair, never by
-// a step.
+// Inside the tolerance the map keeps its line. Outside, it takes over the device's rate as
+// learned meanwhile and bends it (by at most kMaxSlew) until the offset is worked off: two
+// sounds a bar apart move by a hair, never by a step.
 void ClockMap::Steer(double error) {
   const int64_t now = At(count_ - 1).sample;
   const double mapNow = MsAt(static_cast<double>(now));
@@ -207,17 +247,32 @@ void ClockMap::Steer(double error) {
     steering_ = false;
     PlaceMap(now, mapNow, steadyMsPerSample_);
   }
-  if (!steering_ && (error < -kAheadMs || error > kBehindMs)) {
-    steering_ = true;
-    // A device falls behind by dropouts and stalls, which make a fit over the callbacks
-    // lean: the line keeps its rate then. A device can run ahead only by a faster clock:
-    // the line takes over the rate learned meanwhile.
-    if (error < 0) steadyMsPerSample_ = deviceMsPerSample_;
-  }
+  if (!steering_ && (error < -kAheadMs || error > kBehindMs)) steering_ = true;
   if (!steering_) return;  // the line holds, whatever the rate estimate does meanwhile
+  // A device falls behind by dropouts and stalls, which make a fit over the callbacks lean:
+  // the line keeps its rate then. A device can run ahead only by a faster clock: the line
+  // takes over the rate learned meanwhile.
+  if (error < 0) steadyMsPerSample_ = deviceMsPerSample_;
   const double maxBend = kMaxSlew * steadyMsPerSample_;
   const double bend = std::clamp(error / (kCatchUpMs / nominalMsPerSample_), -maxBend, maxBend);
   PlaceMap(now, mapNow, steadyMsPerSample_ + bend);
+}
+
+// The device's pace is the median over stretches of a few callbacks (a tenth of a second:
+// long enough that a whole-millisecond clock does not bias it) within the stretches between
+// stalls. A device that keeps its rate runs at that pace all along; one that loses time to
+// small delays, like SDL's disk driver, runs faster than its rate between them, and over a
+// bar can get that much ahead of a line at its rate.
+double ClockMap::AheadOverMs(double horizonMs) {
+  if (!settled_) return 0;  // the rate is still young
+  int n = 0;
+  for (int i = 0; i + kPaceCallbacks < count_; ++i) {
+    const Point &a = At(i), &b = At(i + kPaceCallbacks);
+    if (a.segment == b.segment) scratch_[n++] = (b.ms - a.ms) / static_cast<double>(b.sample - a.sample);
+  }
+  if (n < kMinForPace) return 0;
+  std::nth_element(scratch_.begin(), scratch_.begin() + n / 2, scratch_.begin() + n);
+  return std::max(0.0, horizonMs * (deviceMsPerSample_ / scratch_[n / 2] - 1.0));
 }
 
 double ClockMap::SampleAt(double ms) const {

@@ -11,7 +11,7 @@ namespace platform {
 class ClockMap {
  public:
   // nominalRate: the device's sample rate (frames per second); window: callbacks kept (at
-  // most 12 s of them count: a long baseline gives a steady rate).
+  // most the last 4 s of them count: the rate follows a device whose pace wanders).
   explicit ClockMap(double nominalRate, int window = 1024);
 
   void Reset();
@@ -28,22 +28,29 @@ class ClockMap {
   double SamplesPerMs() const { return 1.0 / mapMsPerSample_; }
   // The device's own rate as learned so far, in samples per millisecond.
   double DeviceSamplesPerMs() const { return 1.0 / deviceMsPerSample_; }
-  // Times the map had to be set straight with a step (a stalled device, or one that ran
-  // ahead so far that sounds would have come late).
+  // Times the map had to be set straight with a step (a device that stalled and stayed
+  // behind).
   int Jumps() const { return jumps_; }
+  // How far the device may run ahead of a line at its rate over `horizonMs`, from the pace
+  // its callbacks have shown.
+  double AheadOverMs(double horizonMs);
 
  private:
   struct Point {
     double ms;
     int64_t sample;
+    int segment;  // stretches between stalls are numbered
+  };
+  struct SegmentSums {
+    double n, x, y;
   };
   const Point& At(int i) const;  // i = 0 is the oldest kept point
   void DropOlderThan(int64_t sample);
-  void DropAllButNewest(int keep);
   void LearnRate();
   bool FitSlope(double& slope, double& stdError);
   double DeviceOffsetNow();
-  bool StalledOrRanAhead(double error);
+  int NewestStretch() const;
+  bool Stalled(double error);
   void Steer(double error);
   void PlaceMap(int64_t sample, double ms, double msPerSample);
 
@@ -69,6 +76,9 @@ class ClockMap {
   std::vector<double> scratch_;  // sized once: the audio thread never allocates
   std::vector<double> median_;
   std::vector<bool> inlier_;
+  std::vector<SegmentSums> segmentMean_;
+  int segment_ = 0;
+  int64_t settleFrom_ = 0;  // the first sample since the map started over
 };
 
 }  // namespace platform

@@ -98,8 +98,60 @@ TEST(AudioMixerTest, SoundsStartAtTheSampleTheirDueTimeMapsTo) {
         << i;
   EXPECT_NEAR(static_cast<double>(onsets[beatCount - 1] - onsets[0]),
               250.0 * static_cast<double>(beatCount - 1) * samplesPerMs, 0.6 * samplesPerMs);
-  // And the latency: the due time plus 25 ms, give or take the callbacks' mean delay.
-  EXPECT_NEAR(trueMs(static_cast<double>(onsets[0])) - static_cast<double>(dues[0]), kLatency, 1.5);
+  // And the latency: the due time plus the mixer's latency (25 ms and what this jittery
+  // device's pace asked for on top), give or take the callbacks' mean delay.
+  EXPECT_GE(mixer.LatencyMs(), kLatency);
+  EXPECT_NEAR(trueMs(static_cast<double>(onsets[0])) - static_cast<double>(dues[0]), mixer.LatencyMs(), 1.5);
+}
+
+// A device that keeps its pace leaves the latency as given. One that loses time in small
+// delays (SDL's disk driver sleeps whole milliseconds and a loaded machine holds it up) runs
+// faster than its average rate in between, up to several milliseconds ahead of a bar's line
+// in a bar: the latency grows to cover that, so no sound of a bar is late and each bar keeps
+// its spacing to the sample.
+TEST(AudioMixerTest, TheLatencyCoversADeviceThatLosesTimeInSmallDelays) {
+  for (const bool delays : {false, true}) {
+    SCOPED_TRACE(delays ? "3.5 % fast with small delays" : "steady");
+    AudioMixer mixer(kRate, kLatency);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> chance(0.0, 1.0);
+    std::vector<float> buffer(kFrames);
+    std::vector<AudioMixer::Start> starts;
+    starts.reserve(64);
+    mixer.LogStarts(&starts);
+    const SampleData click = Ramp(8);
+    double now = 1000.0, lost = 0.0;
+    double nextDue = 4000.0, barMs = 4000.0;
+    for (int k = 0; k < 1400; ++k) {
+      if (delays) {
+        // Between stretches of delays, long runs at the fast pace.
+        const bool stretch = (k / 150) % 2 == 0;
+        if (stretch && chance(rng) < 0.1) lost += 1.0 + 3.0 * chance(rng);
+      }
+      const double seen = now + lost;
+      while (nextDue + 4.0 <= seen && nextDue < 14000.0) {  // handed over at the next tick
+        if (std::fmod(nextDue - 4000.0, 2000.0) == 0.0) barMs = nextDue;
+        mixer.Play(click, 1.0f, nextDue, barMs);
+        nextDue += 500.0;
+      }
+      mixer.Mix(buffer.data(), kFrames, seen);
+      now += 1000.0 * kFrames / kRate * (delays ? 1.0 / 1.035 : 1.0);
+    }
+    ASSERT_EQ(starts.size(), 20u);
+    EXPECT_EQ(mixer.LateStarts(), 0);
+    for (size_t bar = 0; bar < 5; ++bar) {
+      const int64_t first = starts[4 * bar + 1].sample - starts[4 * bar].sample;
+      for (size_t i = 4 * bar + 2; i < 4 * bar + 4; ++i)
+        EXPECT_NEAR(static_cast<double>(starts[i].sample - starts[i - 1].sample), static_cast<double>(first),
+                    1.0)
+            << bar;
+    }
+    if (delays) {
+      EXPECT_GT(mixer.LatencyMs(), kLatency + 10.0);
+    } else {
+      EXPECT_EQ(mixer.LatencyMs(), kLatency);
+    }
+  }
 }
 
 TEST(AudioMixerTest, ASoundHandedOverLateStartsAtOnce) {

@@ -102,15 +102,21 @@ TEST(ClockMapTest, OneLateCallbackDoesNotMoveTheMap) {
   EXPECT_EQ(withLate.Jumps(), 0);
 }
 
+// After a stall the map steps once, and keeps the rate it learned before: the callbacks on
+// either side of the gap share it.
 TEST(ClockMapTest, AStalledDeviceIsFollowedWithOneStep) {
   SimDevice dev;
+  dev.speed = 1.03;
   ClockMap map(kRate);
-  for (int k = 0; k < 300; ++k) map.AddCallback(dev.TrueMs(k * kFrames), int64_t{k} * kFrames);
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> delay(0.0, 1.0);
+  for (int k = 0; k < 300; ++k) map.AddCallback(dev.TrueMs(k * kFrames) + delay(rng), int64_t{k} * kFrames);
   // The device stops for half a second and then goes on where it was.
   dev.startMs += 500.0;
-  for (int k = 300; k < 320; ++k) map.AddCallback(dev.TrueMs(k * kFrames), int64_t{k} * kFrames);
+  for (int k = 300; k < 320; ++k) map.AddCallback(dev.TrueMs(k * kFrames) + delay(rng), int64_t{k} * kFrames);
   const double now = dev.TrueMs(320.0 * kFrames);
-  EXPECT_NEAR(map.SampleAt(now), dev.TrueSample(now), 1.0);
+  EXPECT_NEAR(map.SampleAt(now), dev.TrueSample(now), 1.5 * kRate / 1000.0);
+  EXPECT_NEAR(map.DeviceSamplesPerMs(), kRate * dev.speed / 1000.0, kRate * dev.speed / 1000.0 * 1e-4);
   EXPECT_EQ(map.Jumps(), 1);
 }
 
@@ -124,8 +130,8 @@ TEST(ClockMapTest, FewCallbacksUseTheNominalRate) {
 }
 
 // A device that falls behind for good by a little (a short dropout) is left alone within the
-// tolerance; by more, the map goes over to it bit by bit (under 0.75 ms per half second),
-// without a step, and gets there.
+// tolerance; by more, the map goes over to it bit by bit (its rate bent by at most 1 %: 5 ms
+// per half second), without a step, and gets there.
 TEST(ClockMapTest, AShiftWithinTheToleranceStaysAndALargerOneIsWorkedOffGently) {
   for (const double shift : {5.0, 10.0}) {
     SCOPED_TRACE(shift);
@@ -141,7 +147,7 @@ TEST(ClockMapTest, AShiftWithinTheToleranceStaysAndALargerOneIsWorkedOffGently) 
       offsets.push_back(map.SampleAt(due) - dev.TrueSample(due));
     }
     for (size_t i = 43; i < offsets.size(); ++i)
-      ASSERT_LE(std::fabs(offsets[i] - offsets[i - 43]), 0.75 * kRate / 1000.0) << i;
+      ASSERT_LE(std::fabs(offsets[i] - offsets[i - 43]), 5.0 * kRate / 1000.0) << i;
     if (shift < 8.0) {
       EXPECT_NEAR(map.SampleAt(dev.TrueMs(300.0 * kFrames) + 25.0 - shift), before, 1e-6);  // the line held
     } else {

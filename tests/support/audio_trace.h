@@ -73,7 +73,9 @@ struct Replay {
   std::vector<Sound> sounds;
   std::vector<Callback> callbacks;
   int late = 0;
-  double latencyMs = 0;
+  double latencyMs = 0;     // the latency given to the mixer
+  double endLatencyMs = 0;  // and the one it ended with (raised for a device that runs ahead)
+  int jumps = 0;            // steps of the clock map
 };
 
 // Feeds the trace to a mixer in the order it happened: each Play before the callbacks that
@@ -107,6 +109,8 @@ inline Replay Run(const std::vector<Event>& events) {
     sound.late = s.late;
   }
   r.late = mixer.LateStarts();
+  r.endLatencyMs = mixer.LatencyMs();
+  r.jumps = mixer.Map().Jumps();
   return r;
 }
 
@@ -150,23 +154,44 @@ inline double WorstInABar(const Replay& r) {
   return worst;
 }
 
-// The time the device reached `sample`, from the callbacks around it (a line through the
-// half second either side, so one late callback does not count).
+// A gap between two callbacks this much longer than the audio of the first: the device
+// stalled there, and its timeline steps (a late callback that the next ones make up for stays
+// far below this).
+inline constexpr double kStallMs = 20.0;
+
+inline bool StallAfter(const Replay& r, size_t i) {
+  if (i + 1 >= r.callbacks.size()) return false;
+  const Callback &a = r.callbacks[i], &b = r.callbacks[i + 1];
+  return b.ms - a.ms - 1000.0 * static_cast<double>(b.sample - a.sample) / kRate > kStallMs;
+}
+
+// The time the device reached `sample`: a line through the callbacks of the half second
+// either side, so one late callback does not count, but only through those on the same side
+// of every stall, so a stall shows as the step it is instead of being smeared over a second.
 inline double DeviceMsAt(const Replay& r, double sample) {
+  const auto& cb = r.callbacks;
+  if (cb.empty() || sample < static_cast<double>(cb.front().sample))
+    return std::numeric_limits<double>::quiet_NaN();
+  // The callback that asked for the buffer holding `sample`.
+  size_t k = 0;
+  while (k + 1 < cb.size() && static_cast<double>(cb[k + 1].sample) <= sample) ++k;
   const double span = 0.5 * kRate;
+  size_t lo = k, hi = k;
+  while (lo > 0 && !StallAfter(r, lo - 1) && sample - static_cast<double>(cb[lo - 1].sample) <= span) --lo;
+  while (hi + 1 < cb.size() && !StallAfter(r, hi) && static_cast<double>(cb[hi + 1].sample) - sample <= span)
+    ++hi;
   double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-  for (const Callback& c : r.callbacks) {
-    const double x = static_cast<double>(c.sample) - sample;
-    if (std::fabs(x) > span) continue;
+  for (size_t i = lo; i <= hi; ++i) {
+    const double x = static_cast<double>(cb[i].sample) - sample;
     n += 1;
     sx += x;
-    sy += c.ms;
+    sy += cb[i].ms;
     sxx += x * x;
-    sxy += x * c.ms;
+    sxy += x * cb[i].ms;
   }
   const double den = n * sxx - sx * sx;
-  if (n < 3 || den <= 0) return std::numeric_limits<double>::quiet_NaN();
-  const double b = (n * sxy - sx * sy) / den;
+  // Too few callbacks for a line (right at a stall): the nominal rate from their mean.
+  const double b = n >= 3 && den > 0 ? (n * sxy - sx * sy) / den : 1000.0 / kRate;
   return (sy - b * sx) / n;  // the line at x = 0
 }
 
@@ -176,7 +201,9 @@ struct Drift {
 };
 
 // The sounds' drift: the spread of (when the device played it - when it was due). The
-// device's: the spread of its callbacks against a nominal-rate line, over the same stretch.
+// device's own clock error: the spread of its timeline against a nominal-rate line (what
+// sounds placed by counting samples would drift), over the stretch the sounds span, taken at
+// its callbacks and at the sounds themselves.
 inline Drift DriftOf(const Replay& r) {
   Drift d;
   std::vector<double> off;
@@ -188,13 +215,17 @@ inline Drift DriftOf(const Replay& r) {
     d.soundsMs = *std::max_element(off.begin(), off.end()) - *std::min_element(off.begin(), off.end());
   const auto sounds = Started(r);
   if (sounds.empty()) return d;
-  const auto from = sounds.front()->sample, to = sounds.back()->sample;
+  const auto [first, last] = std::minmax_element(
+      sounds.begin(), sounds.end(), [](const Sound* a, const Sound* b) { return a->sample < b->sample; });
+  const int64_t from = (*first)->sample, to = (*last)->sample;
   std::vector<double> dev;
-  for (const Callback& c : r.callbacks) {
-    if (c.sample < from || c.sample > to) continue;
-    const double ms = DeviceMsAt(r, static_cast<double>(c.sample));
-    if (!std::isnan(ms)) dev.push_back(ms - 1000.0 * static_cast<double>(c.sample) / kRate);
-  }
+  auto error = [&](int64_t sample) {
+    const double ms = DeviceMsAt(r, static_cast<double>(sample));
+    if (!std::isnan(ms)) dev.push_back(ms - 1000.0 * static_cast<double>(sample) / kRate);
+  };
+  for (const Callback& c : r.callbacks)
+    if (c.sample >= from && c.sample <= to) error(c.sample);
+  for (const Sound* s : sounds) error(s->sample);
   if (!dev.empty())
     d.deviceMs = *std::max_element(dev.begin(), dev.end()) - *std::min_element(dev.begin(), dev.end());
   return d;
