@@ -50,6 +50,12 @@ void AudioEngine::Close() {
   ruht_ = false;
 }
 
+int AudioEngine::CreateMixer() {
+  const int rate = device_->Rate();
+  mixer_ = std::make_unique<AudioMixer>(rate, LatencyFor(rate, device_->BufferFrames()));
+  return rate;
+}
+
 bool AudioEngine::OpenDevice(const std::string& driver) {
   std::string why;
   const auto render = [this](float* out, int frames, double nowMs) { mixer_->Mix(out, frames, nowMs); };
@@ -78,8 +84,7 @@ void AudioEngine::Wecken() {
     requested_.clear();
     return;  // closed: every sound is silent, LastError says why
   }
-  const int rate = device_->Rate();
-  mixer_ = std::make_unique<AudioMixer>(rate, LatencyFor(rate, device_->BufferFrames()));
+  const int rate = CreateMixer();
   if (rate != vorher) {
     for (int slot = 0; slot < kSlots; ++slot) {
       if (slots_[slot]) LoadSample(slot, paths_[slot]);
@@ -98,8 +103,7 @@ bool AudioEngine::SelectDriver(const std::string& name) {
   Close();
   ClearSamples();
   if (!OpenDevice(driver)) return false;
-  const int rate = device_->Rate();
-  mixer_ = std::make_unique<AudioMixer>(rate, LatencyFor(rate, device_->BufferFrames()));
+  CreateMixer();
   requested_ = driver;
   error_.clear();
   device_->Start();

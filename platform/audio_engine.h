@@ -47,6 +47,7 @@ class AudioEngine : public AudioOut {
 
  private:
   void Close();
+  int CreateMixer();  // a mixer for the open device; its rate
   bool OpenDevice(const std::string& driver);
 
   std::unique_ptr<AudioDevice> device_;

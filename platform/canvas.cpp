@@ -73,13 +73,8 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
   if (surface_) cairo_surface_destroy(surface_);
   surface_ = std::exchange(other.surface_, nullptr);
   cr_ = std::exchange(other.cr_, nullptr);
-  std::memcpy(color_, other.color_, sizeof color_);
-  alpha_ = other.alpha_;
-  blend_ = other.blend_;
-  sx_ = other.sx_;
-  sy_ = other.sy_;
+  SetState(other.GetState());
   deviceScale_ = other.deviceScale_;
-  font_ = other.font_;
   damage_ = std::exchange(other.damage_, nullptr);
   return *this;
 }

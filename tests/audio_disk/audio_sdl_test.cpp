@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 #include "platform/audio_engine.h"
 #include "platform/clock.h"
@@ -74,19 +73,7 @@ std::pair<std::vector<Onset>, int> RecordTwoBars() {
     EXPECT_TRUE(audio.LoadSample(1, "data:/kling.ogg"));
     EXPECT_TRUE(audio.LoadSample(3, "data:/klack.ogg"));
 
-    const int64_t first = Millisecs() + 3500;  // the clock map settles meanwhile
-    int next = 0;
-    while (next < 8) {
-      const int64_t now = Millisecs();
-      while (next < 8 && first + 500 * next < now) {
-        const double bar = static_cast<double>(first + 2000 * (next / 4));
-        EXPECT_NE(audio.Play(next % 4 == 0 ? 1 : 3, 0.7f, static_cast<double>(first + 500 * next), bar),
-                  kKeinChannel);
-        ++next;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(4));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(PlayTwoBarsOfClicks(audio, 300));
   }  // closes the device and the file
   unsetenv("SDL_DISKAUDIOFILE");
   const std::vector<float> rec = ReadFloats(file);

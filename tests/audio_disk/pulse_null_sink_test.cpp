@@ -108,18 +108,7 @@ std::vector<Onset> PulseNullSinkTest::PlayTwoBars(int attempt, int* rate) {
       *rate = audio.Mixer()->Rate();
       EXPECT_TRUE(audio.LoadSample(1, "data:/kling.ogg"));
       EXPECT_TRUE(audio.LoadSample(3, "data:/klack.ogg"));
-      const int64_t first = Millisecs() + 3500;  // the clock map settles meanwhile
-      int next = 0;
-      while (next < 8) {
-        const int64_t now = Millisecs();
-        while (next < 8 && first + 500 * next < now) {
-          const double bar = static_cast<double>(first + 2000 * (next / 4));
-          audio.Play(next % 4 == 0 ? 1 : 3, 0.7f, static_cast<double>(first + 500 * next), bar);
-          ++next;
-        }
-        std::this_thread::sleep_for(4ms);
-      }
-      std::this_thread::sleep_for(500ms);
+      EXPECT_TRUE(PlayTwoBarsOfClicks(audio, 500));
       EXPECT_EQ(audio.LateStarts(), 0);
     }
   }

@@ -24,10 +24,7 @@ class FortschrittTest : public PracticeTest {
     PracticeTest::SetUp();
     setenv("TZ", "UTC", 1);
     tzset();
-    InstalliereTimerTakt();
-    TimerTaktHooks.NeuZeichnen = [this] {
-      if (++ticks_ % 4 == 0) MaleTakt();
-    };
+    TickeWieDasFenster(MaleTakt);
   }
 
   // Starts a practice run of the lesson and closes its information; the clicks begin.
@@ -56,8 +53,6 @@ class FortschrittTest : public PracticeTest {
     }
     return true;
   }
-
-  int ticks_ = 0;
 };
 
 TEST_F(FortschrittTest, TendencyFiguresMatchHandComputedOffsets) {

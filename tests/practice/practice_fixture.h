@@ -4,6 +4,7 @@
 // information window, and the run, hit and quiz state back at their start values.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,15 @@ class PracticeTest : public TempHome {
     TempHome::TearDown();
   }
 
+  // The real tick, with the window's painting at its own pace (about every 16 ms, every
+  // fourth tick) done by `malen`.
+  void TickeWieDasFenster(std::function<void()> malen) {
+    InstalliereTimerTakt();
+    TimerTaktHooks.NeuZeichnen = [this, malen = std::move(malen)] {
+      if (++fensterTicks_ % 4 == 0) malen();
+    };
+  }
+
   static void Setze(const std::string& section, const std::string& key, const std::string& value) {
     ASSERT_EQ(IniClass::Schreiben("", section, key, value), 0) << IniClass::LetzterFehler();
   }
@@ -189,5 +199,6 @@ class PracticeTest : public TempHome {
   FakeFileDialog dialog_;
   HeadlessFabrik fabrik_;
   HeadlessInfoFenster info_;
+  int fensterTicks_ = 0;
   platform::Canvas leinwand_{1200, 560};
 };

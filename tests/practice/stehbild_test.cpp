@@ -22,11 +22,7 @@ class StehbildTest : public PracticeTest {
  protected:
   void SetUp() override {
     PracticeTest::SetUp();
-    InstalliereTimerTakt();
-    // The window repaints at its own pace, about every 16 ms.
-    TimerTaktHooks.NeuZeichnen = [this] {
-      if (++ticks_ % 4 == 0) Bild();
-    };
+    TickeWieDasFenster([this] { Bild(); });
   }
 
   // One frame from the kept picture on the test's canvas, and the same frame painted in full
@@ -74,7 +70,6 @@ class StehbildTest : public PracticeTest {
     }
   }
 
-  int ticks_ = 0;
   long bilder_ = 0, verglichen_ = 0, teilweise_ = 0, unveraendert_ = 0;
   LeinwandAenderung letzte_;
   platform::Canvas voll_{1200, 560};

@@ -14,11 +14,7 @@ class UebungslaufTest : public PracticeTest {
  protected:
   void SetUp() override {
     PracticeTest::SetUp();
-    InstalliereTimerTakt();
-    // The window repaints at its own pace, about every 16 ms.
-    TimerTaktHooks.NeuZeichnen = [this] {
-      if (++ticks_ % 4 == 0) MaleTakt();
-    };
+    TickeWieDasFenster(MaleTakt);
   }
 
   // Plays the taps of one pass that begins at `anfang` (clock time), each held 60 ms. After
@@ -37,7 +33,6 @@ class UebungslaufTest : public PracticeTest {
     return true;
   }
 
-  int ticks_ = 0;
   std::vector<std::string> labels_;
 };
 

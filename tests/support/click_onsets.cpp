@@ -8,7 +8,10 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
+#include "platform/audio_out.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/vorbis_decode.h"
 
@@ -90,4 +93,23 @@ std::string JudgeBars(const std::vector<Onset>& clicks, int rate, size_t bars, s
     if (lang - kurz > rate / 1000.0) return "bar " + std::to_string(bar + 1) + " is uneven" + intervals;
   }
   return "";
+}
+
+bool PlayTwoBarsOfClicks(AudioOut& audio, int ausklingenMs) {
+  const int64_t first = Millisecs() + 3500;
+  bool alle = true;
+  int next = 0;
+  while (next < 8) {
+    const int64_t now = Millisecs();
+    while (next < 8 && first + 500 * next < now) {
+      const double bar = static_cast<double>(first + 2000 * (next / 4));
+      alle = audio.Play(next % 4 == 0 ? 1 : 3, 0.7f, static_cast<double>(first + 500 * next), bar) !=
+                 kKeinChannel &&
+             alle;
+      ++next;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(ausklingenMs));
+  return alle;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class AudioOut;
+
 struct Onset {
   int64_t sample;
   bool accent;
@@ -42,3 +44,9 @@ Spacing JudgeSpacing(const std::vector<Onset>& clicks, int rate);
 // device's own clock (the disk driver runs a few percent off and may shift between bars).
 std::string JudgeBars(const std::vector<Onset>& clicks, int rate, size_t bars, size_t perBar,
                       double beatSeconds);
+
+// Two bars of 4/4 at tempo 120 handed to `audio` the way the sound list does: each click at
+// the first 4 ms tick after it was due, with the start of its bar; slot 1 (accented) on the
+// first beat, slot 3 on the others, at volume 0.7. The first is due 3.5 s ahead, so the clock
+// map has settled; returns `ausklingenMs` after the last. False when a click was refused.
+bool PlayTwoBarsOfClicks(AudioOut& audio, int ausklingenMs);
