@@ -36,6 +36,8 @@ void BM_Trace(benchmark::State& state, const std::string& name) {
   for (auto _ : state) r = audio_trace::Run(events);
   const audio_trace::Drift d = audio_trace::DriftOf(r);
   state.counters["drift_ms"] = d.soundsMs;
+  state.counters["drift_all_ms"] = d.allMs;
+  state.counters["pushed"] = d.pushed;
   state.counters["device_ms"] = d.deviceMs;
   state.counters["bar_samples"] = audio_trace::WorstInABar(r);
   state.counters["line_samples"] = audio_trace::WorstOffLine(audio_trace::Started(r));

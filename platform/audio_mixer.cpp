@@ -9,9 +9,10 @@ namespace platform {
 
 namespace {
 
-// The device may run ahead of a bar's line by this much before the latency is raised (the
-// given latency leaves the sounds about this much to spare).
-constexpr double kFreeAheadMs = 5.0;
+// The device may run ahead of a bar's line by this much before the latency is raised: the
+// given latency leaves about 12 ms beyond one buffer and one tick, and the rest is for a
+// hand-over that comes a little late.
+constexpr double kFreeAheadMs = 10.0;
 constexpr double kBarHorizonMs = 3000.0;  // a bar of four beats at tempo 80
 constexpr double kMaxExtraMs = 100.0;
 
@@ -61,7 +62,7 @@ double AudioMixer::StartSampleOf(double dueMs, double barMs) {
   nextBarLine_ = (nextBarLine_ + 1) % kBarLines;
   line.barMs = barMs;
   line.sample = map_.SampleAt(barMs + latency);
-  line.msPerSample = 1.0 / map_.SamplesPerMs();
+  line.msPerSample = 1.0 / map_.SteadySamplesPerMs();
   line.latencyMs = latency;
   return line.sample + (dueMs - barMs) / line.msPerSample;
 }
@@ -123,8 +124,8 @@ void AudioMixer::MixVoice(Voice& v, float* out, int frames) {
     if (late) lateStarts_.fetch_add(1);
     offset = late ? 0 : static_cast<int>(start - framesMixed_);
     v.waiting = false;
-    if (startLog_ && startLog_->size() < startLog_->capacity())
-      startLog_->push_back({v.channel, framesMixed_ + offset, late});
+    std::vector<Start>* log = startLog_.load();
+    if (log && log->size() < log->capacity()) log->push_back({v.channel, framesMixed_ + offset, late});
   }
   const std::vector<float>& data = *v.sample;
   const size_t n = std::min(static_cast<size_t>(frames - offset), data.size() - v.pos);

@@ -53,7 +53,7 @@ class AudioMixer {
   int LateStarts() const { return lateStarts_.load(); }
 
   // Tests and benchmarks: every start is written to `log` (reserve room beforehand; null
-  // stops it). Set only while Mix is not running.
+  // stops it). May be set while a device plays; read the log once Mix has stopped for good.
   struct Start {
     TChannel channel;
     int64_t sample;
@@ -109,7 +109,7 @@ class AudioMixer {
   int nextBarLine_ = 0;
   std::atomic<int> lateStarts_{0};
   std::atomic<double> extraMs_{0.0};
-  std::vector<Start>* startLog_ = nullptr;
+  std::atomic<std::vector<Start>*> startLog_{nullptr};
 };
 
 }  // namespace platform

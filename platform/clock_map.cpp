@@ -16,24 +16,25 @@ namespace platform {
 
 namespace {
 
-constexpr int kMinForSlope = 16;            // fewer points: keep the nominal rate
-constexpr double kMinSlopeSpanMs = 250.0;   // nor before they span this much audio
-constexpr double kMaxAgeMs = 4000.0;        // the rate is the device's over the last seconds
-constexpr double kNominalWithin = 2e-3;     // a first fitted rate this close counts as the nominal one
-constexpr double kSlopeTolerance = 0.25;    // a fitted rate further off than this is not believed
-constexpr double kSlopeSignificance = 5.0;  // standard errors a new rate must differ by
-constexpr double kMinRateChange = 2e-5;     // and at least this much
-constexpr double kMinOutlierMs = 1.0;       // a callback this close to the line always counts
-constexpr double kStallMs = 20.0;           // a callback this much later than the audio before it: a stall
-constexpr double kEdgeSpanMs = 2000.0;      // the offset comes from the callbacks of this span
-constexpr int kEdgeSkip = 1;                // their lower edge, the earliest one left out
-constexpr double kSettleMs = 2500.0;        // before, the map is the device's line itself
-constexpr double kAheadMs = 5.0;            // the device this far ahead: sounds could come late
-constexpr double kBehindMs = 8.0;           // this far behind: sounds come later than they need
-constexpr double kSteadyMs = 0.2;           // worked off to within this, the map holds again
-constexpr double kCatchUpMs = 1000.0;       // an offset is worked off over about this long
-constexpr double kMaxSlew = 1e-2;           // bending the rate by at most this much
-constexpr double kJumpMs = 12.0;            // this far off, several callbacks in a row mean a stall
+constexpr int kMinForSlope = 16;              // fewer points: keep the nominal rate
+constexpr double kMinSlopeSpanMs = 250.0;     // nor before they span this much audio
+constexpr double kMaxAgeMs = 4000.0;          // the rate is the device's over the last seconds
+constexpr double kNominalWithin = 2e-3;       // a fitted rate this close counts as the nominal one
+constexpr double kYoungNominalWithin = 2e-2;  // and a fit over the first seconds this close
+constexpr double kSlopeTolerance = 0.25;      // a fitted rate further off than this is not believed
+constexpr double kSlopeSignificance = 5.0;    // standard errors a new rate must differ by
+constexpr double kMinRateChange = 2e-5;       // and at least this much
+constexpr double kMinOutlierMs = 1.0;         // a callback this close to the line always counts
+constexpr double kStallMs = 20.0;             // a callback this much later than the audio before it: a stall
+constexpr double kEdgeSpanMs = 2000.0;        // the offset comes from the callbacks of this span
+constexpr int kEdgeSkip = 1;                  // their lower edge, the earliest one left out
+constexpr double kSettleMs = 2500.0;          // before, the map is the device's line itself
+constexpr double kAheadMs = 5.0;              // the device this far ahead: sounds could come late
+constexpr double kBehindMs = 8.0;             // this far behind: sounds come later than they need
+constexpr double kSteadyMs = 0.2;             // worked off to within this, the map holds again
+constexpr double kCatchUpMs = 1000.0;         // an offset is worked off over about this long
+constexpr double kMaxSlew = 1e-2;             // bending the rate by at most this much
+constexpr double kJumpMs = 12.0;              // this far off, several callbacks in a row mean a stall
 constexpr int kJumpCallbacks = 8;
 constexpr int kPaceCallbacks = 9;  // the device's pace is taken over this many callbacks
 constexpr int kMinForPace = 64;    // and believed from this many such stretches on
@@ -179,8 +180,11 @@ void ClockMap::LearnRate() {
   if (std::fabs(slope / nominalMsPerSample_ - 1.0) > kSlopeTolerance) return;
   // A sound server runs on the system's clock: its true rate is the nominal one to a few
   // hundredths of a percent, closer than a fit over the first seconds of jittery callbacks
-  // can tell, and the line is fixed on that first rate.
-  if (!settled_ && std::fabs(slope / nominalMsPerSample_ - 1.0) < kNominalWithin) slope = nominalMsPerSample_;
+  // can tell (a stream that runs dry now and then throws it off by up to a percent), and the
+  // line is fixed on that first rate. Only a driver that keeps time by sleeping, like SDL's
+  // disk driver, is further off.
+  if (!settled_ && std::fabs(slope / nominalMsPerSample_ - 1.0) < kYoungNominalWithin)
+    slope = nominalMsPerSample_;
   const double change = std::fabs(slope - deviceMsPerSample_);
   if (settled_ || (change > kSlopeSignificance * stdError && change > kMinRateChange * nominalMsPerSample_))
     deviceMsPerSample_ = slope;
@@ -227,7 +231,7 @@ bool ClockMap::Stalled(double error) {
   steering_ = false;
   ++jumps_;
   const int64_t now = At(count_ - 1).sample;
-  steadyMsPerSample_ = deviceMsPerSample_;
+  TakeFasterRate();
   PlaceMap(now, DeviceOffsetNow(), steadyMsPerSample_);
   return true;
 }
@@ -249,13 +253,22 @@ void ClockMap::Steer(double error) {
   }
   if (!steering_ && (error < -kAheadMs || error > kBehindMs)) steering_ = true;
   if (!steering_) return;  // the line holds, whatever the rate estimate does meanwhile
-  // A device falls behind by dropouts and stalls, which make a fit over the callbacks lean:
-  // the line keeps its rate then. A device can run ahead only by a faster clock: the line
-  // takes over the rate learned meanwhile.
-  if (error < 0) steadyMsPerSample_ = deviceMsPerSample_;
+  if (error < 0) TakeFasterRate();
   const double maxBend = kMaxSlew * steadyMsPerSample_;
   const double bend = std::clamp(error / (kCatchUpMs / nominalMsPerSample_), -maxBend, maxBend);
   PlaceMap(now, mapNow, steadyMsPerSample_ + bend);
+}
+
+// A device falls behind by dropouts and stalls, which make a fit over the callbacks lean
+// slow: once settled, the line keeps its rate then (a device that really runs slow shows it
+// in its first seconds). A device can run ahead only by a faster clock: the line takes over
+// a faster rate learned meanwhile, unless it is within the jitter of a sound server's fit of
+// the nominal one.
+void ClockMap::TakeFasterRate() {
+  const double rate = std::fabs(nominalMsPerSample_ / deviceMsPerSample_ - 1.0) < kNominalWithin
+                          ? nominalMsPerSample_
+                          : deviceMsPerSample_;
+  if (rate < steadyMsPerSample_) steadyMsPerSample_ = rate;
 }
 
 // The device's pace is the median over stretches of a few callbacks (a tenth of a second:

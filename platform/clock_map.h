@@ -26,6 +26,8 @@ class ClockMap {
   // The map's rate in samples per millisecond of the clock (while it works off an offset
   // this differs from the device's by a hair).
   double SamplesPerMs() const { return 1.0 / mapMsPerSample_; }
+  // The rate of the line without that hair: the spacing of sounds written a given time apart.
+  double SteadySamplesPerMs() const { return 1.0 / steadyMsPerSample_; }
   // The device's own rate as learned so far, in samples per millisecond.
   double DeviceSamplesPerMs() const { return 1.0 / deviceMsPerSample_; }
   // Times the map had to be set straight with a step (a device that stalled and stayed
@@ -52,6 +54,7 @@ class ClockMap {
   int NewestStretch() const;
   bool Stalled(double error);
   void Steer(double error);
+  void TakeFasterRate();
   void PlaceMap(int64_t sample, double ms, double msPerSample);
 
   double nominalMsPerSample_;

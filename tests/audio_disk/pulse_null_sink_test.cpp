@@ -14,12 +14,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/audio_engine.h"
+#include "platform/audio_mixer.h"
 #include "platform/clock.h"
 #include "support/click_onsets.h"
 
@@ -59,7 +61,7 @@ class PulseNullSinkTest : public ::testing::Test {
     setenv("PULSE_RUNTIME_PATH", (dir_ / "rt").c_str(), 1);
     setenv("PULSE_STATE_PATH", (dir_ / "home").c_str(), 1);
     server_ = Start({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
-                     "--log-target=file:" + (dir_ / "server.log").string(), "-L",
+                     "--log-level=debug", "--log-target=file:" + (dir_ / "server.log").string(), "-L",
                      "module-native-protocol-unix auth-anonymous=1 socket=" + socket_, "-L",
                      "module-null-sink sink_name=tw format=float32le channels=1 rate=44100"});
     for (int i = 0; i < 100 && server_ > 0 && !fs::exists(socket_); ++i) std::this_thread::sleep_for(50ms);
@@ -80,7 +82,13 @@ class PulseNullSinkTest : public ::testing::Test {
     return recorder_ > 0;
   }
 
-  std::vector<Onset> PlayTwoBars(int attempt, int* rate);
+  struct TwoBars {
+    std::vector<Onset> heard;     // the clicks in the monitor's recording
+    std::vector<int64_t> handed;  // where the mixer started them in the stream it gave the server
+    int rate = 44100;
+  };
+  TwoBars PlayTwoBars();
+  int UnderrunsLogged() const;
 
   fs::path dir_;
   std::string error_;
@@ -93,25 +101,30 @@ class PulseNullSinkTest : public ::testing::Test {
 
 // Two bars of 4/4 at tempo 120 through the server, handed over at the first 4 ms tick after
 // each click was due, with the start of its bar, as the sound list does; the clicks found in
-// the monitor's recording. Empty when SDL cannot reach the server.
-std::vector<Onset> PulseNullSinkTest::PlayTwoBars(int attempt, int* rate) {
-  const fs::path file = dir_ / ("monitor" + std::to_string(attempt) + ".raw");
-  if (!Record(file)) return {};
+// the monitor's recording, next to where the mixer started them. Empty when SDL cannot reach
+// the server.
+PulseNullSinkTest::TwoBars PulseNullSinkTest::PlayTwoBars() {
+  TwoBars played;
+  const fs::path file = dir_ / "monitor.raw";
+  if (!Record(file)) return played;
   const char* before = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = before ? before : "";
   setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+  std::vector<platform::AudioMixer::Start> starts;
+  starts.reserve(64);
   {
     platform::AudioEngine audio(platform::NeuesSdlAudioDevice(nullptr));
     if (!audio.SelectDriver("pulseaudio")) {
       error_ = audio.LastError();
     } else {
-      *rate = audio.Mixer()->Rate();
+      played.rate = audio.Mixer()->Rate();
+      audio.Mixer()->LogStarts(&starts);
       EXPECT_TRUE(audio.LoadSample(1, "data:/kling.ogg"));
       EXPECT_TRUE(audio.LoadSample(3, "data:/klack.ogg"));
       EXPECT_TRUE(PlayTwoBarsOfClicks(audio, 500));
       EXPECT_EQ(audio.LateStarts(), 0);
     }
-  }
+  }  // the device is closed: the log is complete
   if (before) {
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   } else {
@@ -120,34 +133,75 @@ std::vector<Onset> PulseNullSinkTest::PlayTwoBars(int attempt, int* rate) {
   std::this_thread::sleep_for(200ms);
   Stop(recorder_);
   recorder_ = 0;
-  if (!error_.empty()) return {};
-  return FindClicks(ReadFloats(file), Decoded("kling.ogg"), Decoded("klack.ogg"), 0.7f, *rate);
+  if (!error_.empty()) return played;
+  for (const auto& start : starts) played.handed.push_back(start.sample);
+  std::sort(played.handed.begin(), played.handed.end());
+  played.heard = FindClicks(ReadFloats(file), Decoded("kling.ogg"), Decoded("klack.ogg"), 0.7f, played.rate);
+  return played;
 }
 
-// The intervals keep the written 500 ms within 0.1 ms (p90). A loaded machine makes the
-// stream run dry now and then (the sink then plays silence in between): such a run is
-// repeated, up to three runs in all.
+// The server's own account of the stream running dry: with the sink's latency as short as
+// SDL's one buffer makes it, a loaded machine starves it now and then, and it says so.
+int PulseNullSinkTest::UnderrunsLogged() const {
+  std::ifstream log(dir_ / "server.log");
+  int n = 0;
+  for (std::string line; std::getline(log, line);)
+    if (line.find("Implicit underrun") != std::string::npos || line.find("Underrun on") != std::string::npos)
+      ++n;
+  return n;
+}
+
+namespace {
+
+// How far each interval between neighbours is from the written 500 ms, in ms.
+double OffWritten(int64_t from, int64_t to, int rate) {
+  return std::fabs(static_cast<double>(to - from) * 1000.0 / rate - 500.0);
+}
+
+double P90(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[static_cast<size_t>(0.9 * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+}  // namespace
+
+// The intervals heard keep the written 500 ms within 0.1 ms (p90). The mixer's own start log
+// tells our placement apart from the server's delivery: the stream we handed over keeps every
+// interval inside a bar within 0.1 ms, and the recording keeps every interval of that stream
+// to the sample, except where the server ran dry and played silence in between (or took a
+// few samples back when the stream came again). Such an interval says nothing about our
+// timing, so the spacing is judged on the intervals as we handed them over; the recording
+// may differ from them only as often as the server's log owns up to an underrun, and a run
+// needs most of its intervals confirmed by the recording to count.
 TEST_F(PulseNullSinkTest, ClicksThroughTheServerKeepTheirWrittenSpacing) {
-  for (int attempt = 1;; ++attempt) {
-    int rate = 44100;
-    const std::vector<Onset> clicks = PlayTwoBars(attempt, &rate);
-    if (!error_.empty()) GTEST_SKIP() << "SDL could not reach the server: " << error_;
-    ASSERT_EQ(clicks.size(), 8u);
-    std::vector<double> off;  // how far each interval is from the written 500 ms, in ms
-    std::vector<int64_t> at;
-    for (size_t i = 0; i < clicks.size(); ++i) {
-      EXPECT_EQ(clicks[i].accent, i % 4 == 0) << i;
-      at.push_back(clicks[i].sample);
-      if (i > 0)
-        off.push_back(
-            std::fabs(static_cast<double>(clicks[i].sample - clicks[i - 1].sample) * 1000.0 / rate - 500.0));
-    }
-    std::sort(off.begin(), off.end());
-    const double p90 = off[static_cast<size_t>(0.9 * static_cast<double>(off.size() - 1) + 0.5)];
-    if (p90 <= 0.1) return;
-    const std::string report =
-        "p90 " + std::to_string(p90) + " ms, clicks at " + ::testing::PrintToString(at);
-    if (attempt == 3) FAIL() << report;
-    std::cerr << "uneven run, once more (" << report << ")\n";
+  const TwoBars played = PlayTwoBars();
+  if (!error_.empty()) GTEST_SKIP() << "SDL could not reach the server: " << error_;
+  ASSERT_EQ(played.heard.size(), 8u);
+  ASSERT_EQ(played.handed.size(), 8u);
+  const auto& handed = played.handed;
+  std::vector<int64_t> heard;
+  for (size_t i = 0; i < played.heard.size(); ++i) {
+    EXPECT_EQ(played.heard[i].accent, i % 4 == 0) << i;
+    heard.push_back(played.heard[i].sample);
   }
+  const std::string report =
+      "heard at " + ::testing::PrintToString(heard) + ", handed over at " + ::testing::PrintToString(handed);
+  std::vector<double> off;
+  size_t confirmed = 0;
+  for (size_t i = 1; i < heard.size(); ++i) {
+    off.push_back(OffWritten(handed[i - 1], handed[i], played.rate));
+    if (i != 4) {
+      EXPECT_LE(off.back(), 0.1) << "our placement inside a bar: " << report;
+    }
+    if (heard[i] - heard[i - 1] == handed[i] - handed[i - 1]) ++confirmed;
+  }
+  const int underruns = UnderrunsLogged();
+  const auto altered = static_cast<int>(off.size() - confirmed);
+  EXPECT_LE(altered, underruns) << "the recording differs from what we handed over: " << report;
+  ASSERT_GE(confirmed, 4u) << "the server ran dry too often to judge (" << underruns
+                           << " underruns): " << report;
+  EXPECT_LE(P90(off), 0.1) << report;
+  if (altered > 0)
+    std::cout << altered << " intervals altered by the server's " << underruns << " underruns: " << report
+              << "\n";
 }

@@ -156,3 +156,22 @@ TEST(ClockMapTest, AShiftWithinTheToleranceStaysAndALargerOneIsWorkedOffGently) 
     EXPECT_EQ(map.Jumps(), 0);
   }
 }
+
+// A sound server on a loaded machine runs dry now and then: the device falls behind by a few
+// milliseconds each time, short of a stall, and a fit over its callbacks leans slow (over the
+// first seconds by more than half a percent). The rate that bars are spaced at stays the
+// nominal one all the while: such a device is never really slow.
+TEST(ClockMapTest, DropoutsOfASoundServerDoNotBendTheHeldRate) {
+  SimDevice dev;
+  ClockMap map(kRate);
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> delay(0.0, 1.0);
+  double worst = 0;
+  for (int k = 0; k < 1200; ++k) {
+    if (k % 100 == 50) dev.startMs += 8.0;  // the stream ran dry for 8 ms
+    map.AddCallback(dev.TrueMs(k * kFrames) + delay(rng), int64_t{k} * kFrames);
+    worst = std::max(worst, std::fabs(map.SteadySamplesPerMs() / (kRate / 1000.0) - 1.0));
+  }
+  EXPECT_EQ(worst, 0.0);
+  EXPECT_LT(map.DeviceSamplesPerMs(), kRate / 1000.0 * 0.998);  // the fit did lean
+}

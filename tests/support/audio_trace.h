@@ -62,6 +62,9 @@ struct Sound {
   int slot;
   int64_t sample = -1;  // where it started in the output (-1: never)
   bool late = false;
+  // The device's rate as the clock map held it when the mixer took the sound (samples per
+  // ms, without the hair the map bends it by while it works an offset off).
+  double heldSamplesPerMs = 0;
 };
 
 struct Callback {
@@ -92,6 +95,7 @@ inline Replay Run(const std::vector<Event>& events) {
   std::map<TChannel, size_t> byChannel;
   double barMs = std::numeric_limits<double>::quiet_NaN();
   std::vector<float> buffer;
+  size_t taken = 0;  // the sounds before this one went to the mixer with an earlier callback
   for (const Event& e : events) {
     if (e.play) {
       if (e.slot == kAccentSlot) barMs = e.dueMs;
@@ -101,6 +105,8 @@ inline Replay Run(const std::vector<Event>& events) {
       buffer.resize(static_cast<size_t>(e.frames));
       r.callbacks.push_back({e.ms, mixer.FramesMixed()});
       mixer.Mix(buffer.data(), e.frames, e.ms);
+      for (; taken < r.sounds.size(); ++taken)
+        r.sounds[taken].heldSamplesPerMs = mixer.Map().SteadySamplesPerMs();
     }
   }
   for (const auto& s : starts) {
@@ -144,13 +150,24 @@ inline std::vector<const Sound*> Started(const Replay& r) {
   return out;
 }
 
-// The worst distance, in samples, of a sound from the line through its own bar's sounds.
-inline double WorstInABar(const Replay& r) {
+inline std::map<double, std::vector<const Sound*>> ByBar(const Replay& r) {
   std::map<double, std::vector<const Sound*>> bars;
   for (const Sound* s : Started(r))
     if (!std::isnan(s->barMs)) bars[s->barMs].push_back(s);
+  return bars;
+}
+
+// The worst distance, in samples, of a sound from where its written distance to its bar's
+// first sound puts it, at the device's rate as the map held it when the bar began.
+inline double WorstInABar(const Replay& r) {
   double worst = 0;
-  for (const auto& [bar, sounds] : bars) worst = std::max(worst, WorstOffLine(sounds));
+  for (const auto& [bar, sounds] : ByBar(r)) {
+    const Sound& first = *sounds.front();
+    for (const Sound* s : sounds) {
+      const double written = (s->dueMs - first.dueMs) * first.heldSamplesPerMs;
+      worst = std::max(worst, std::fabs(static_cast<double>(s->sample - first.sample) - written));
+    }
+  }
   return worst;
 }
 
@@ -195,24 +212,46 @@ inline double DeviceMsAt(const Replay& r, double sample) {
   return (sy - b * sx) / n;  // the line at x = 0
 }
 
+// Whether the device stalled between two samples of its output.
+inline bool StallBetween(const Replay& r, int64_t from, int64_t to) {
+  for (size_t i = 0; i + 1 < r.callbacks.size(); ++i)
+    if (r.callbacks[i + 1].sample > from && r.callbacks[i].sample < to && StallAfter(r, i)) return true;
+  return false;
+}
+
 struct Drift {
   double soundsMs = 0;  // how far the sounds move against their due times over the trace
+  double allMs = 0;     // the same, counting the sounds a stall pushed back inside their bar
+  int pushed = 0;       // those sounds
   double deviceMs = 0;  // how far the device's own clock moves against the program's
 };
 
-// The sounds' drift: the spread of (when the device played it - when it was due). The
-// device's own clock error: the spread of its timeline against a nominal-rate line (what
-// sounds placed by counting samples would drift), over the stretch the sounds span, taken at
-// its callbacks and at the sounds themselves.
+// The sounds' drift: the spread of (when the device played it - when it was due). A bar keeps
+// its spacing, so a stall inside a bar pushes the rest of that bar back by the whole stall:
+// no map can help that, and those sounds count apart. The device's own clock error: the
+// spread of its timeline against a nominal-rate line (what sounds placed by counting samples
+// would drift), over the stretch the sounds span, taken at its callbacks and at the sounds
+// themselves.
 inline Drift DriftOf(const Replay& r) {
   Drift d;
-  std::vector<double> off;
-  for (const Sound* s : Started(r)) {
-    const double ms = DeviceMsAt(r, static_cast<double>(s->sample));
-    if (!std::isnan(ms)) off.push_back(ms - s->dueMs);
+  std::vector<double> off, all;
+  for (const auto& [bar, sounds] : ByBar(r)) {
+    for (const Sound* s : sounds) {
+      const double ms = DeviceMsAt(r, static_cast<double>(s->sample));
+      if (std::isnan(ms)) continue;
+      all.push_back(ms - s->dueMs);
+      if (StallBetween(r, sounds.front()->sample, s->sample)) {
+        ++d.pushed;
+      } else {
+        off.push_back(ms - s->dueMs);
+      }
+    }
   }
-  if (!off.empty())
-    d.soundsMs = *std::max_element(off.begin(), off.end()) - *std::min_element(off.begin(), off.end());
+  auto spread = [](const std::vector<double>& v) {
+    return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
+  };
+  d.soundsMs = spread(off);
+  d.allMs = spread(all);
   const auto sounds = Started(r);
   if (sounds.empty()) return d;
   const auto [first, last] = std::minmax_element(
@@ -226,8 +265,7 @@ inline Drift DriftOf(const Replay& r) {
   for (const Callback& c : r.callbacks)
     if (c.sample >= from && c.sample <= to) error(c.sample);
   for (const Sound* s : sounds) error(s->sample);
-  if (!dev.empty())
-    d.deviceMs = *std::max_element(dev.begin(), dev.end()) - *std::min_element(dev.begin(), dev.end());
+  d.deviceMs = spread(dev);
   return d;
 }
 
