@@ -40,6 +40,7 @@ void BM_Trace(benchmark::State& state, const std::string& name) {
   state.counters["pushed"] = d.pushed;
   state.counters["device_ms"] = d.deviceMs;
   state.counters["bar_samples"] = audio_trace::WorstInABar(r);
+  state.counters["interval_p90_ms"] = audio_trace::IntervalP90Ms(r);
   state.counters["line_samples"] = audio_trace::WorstOffLine(audio_trace::Started(r));
   state.counters["late"] = r.late;
   state.counters["latency_ms"] = r.endLatencyMs;

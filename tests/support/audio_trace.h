@@ -171,6 +171,23 @@ inline double WorstInABar(const Replay& r) {
   return worst;
 }
 
+// How far the interval between two sounds in a row (of different due times) lies from the
+// written one, at the nominal sample rate, as a recording shows it: the 90th percentile, in ms.
+inline double IntervalP90Ms(const Replay& r) {
+  auto sounds = Started(r);
+  std::sort(sounds.begin(), sounds.end(), [](const Sound* a, const Sound* b) { return a->dueMs < b->dueMs; });
+  std::vector<double> off;
+  for (size_t i = 1; i < sounds.size(); ++i) {
+    const double written = sounds[i]->dueMs - sounds[i - 1]->dueMs;
+    if (written <= 0) continue;
+    const double heard = 1000.0 * static_cast<double>(sounds[i]->sample - sounds[i - 1]->sample) / kRate;
+    off.push_back(std::fabs(heard - written));
+  }
+  if (off.empty()) return 0;
+  std::sort(off.begin(), off.end());
+  return off[static_cast<size_t>(0.9 * static_cast<double>(off.size() - 1) + 0.5)];
+}
+
 // A gap between two callbacks this much longer than the audio of the first: the device
 // stalled there, and its timeline steps (a late callback that the next ones make up for stays
 // far below this).
