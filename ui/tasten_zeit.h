@@ -15,8 +15,10 @@ class TastenZeit {
 
  private:
   // The smallest delay seen is the closest to the truth: an event is never handled before
-  // it happened. The estimate creeps upward slowly, so a clock that drifts is followed.
-  static constexpr double kKriechen = 1e-3;       // ms of offset per ms of time
+  // it happened. The estimate creeps upward slowly, so a clock that drifts is followed: by
+  // 20 microseconds a second, more than two clocks of one machine drift apart, and little
+  // enough that a tap after a long rest does not reset it to its own handler's delay.
+  static constexpr double kKriechen = 2e-5;       // ms of offset per ms of time
   static constexpr double kUnglaubhaftMs = 1000;  // further off than this: the clocks jumped
   bool bekannt_ = false;
   double versatz_ = 0;  // program clock minus event clock, in ms

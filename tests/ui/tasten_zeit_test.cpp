@@ -22,6 +22,18 @@ TEST(TastenZeitTest, TheEventsOwnStampCountsNotTheHandlersTime) {
   }
 }
 
+// Slow taps: whole notes at tempo 60 lie four seconds apart, and the offset learned from a
+// prompt first one still holds for handlers that run 2 ms late after them.
+TEST(TastenZeitTest, TheOffsetHoldsOverSecondsBetweenTaps) {
+  TastenZeit uhr;
+  constexpr double kVersatz = 700.6;
+  uhr.Stempel(1000, 1000 + kVersatz + 0.2);
+  for (uint64_t ereignis = 5000; ereignis <= 21000; ereignis += 4000)
+    EXPECT_NEAR(uhr.Stempel(ereignis, static_cast<double>(ereignis) + kVersatz + 2.0),
+                static_cast<double>(ereignis) + kVersatz, 1.0)
+        << ereignis;
+}
+
 TEST(TastenZeitTest, NoStampOrAJumpedClockFallsBackToTheHandlersTime) {
   TastenZeit uhr;
   EXPECT_EQ(uhr.Stempel(0, 1234.5), 1234.5);
