@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the program costs the processor: it runs under Xvfb with a PulseAudio null sink, in a
-# fresh home, first idle and then (if KEYS names xdotool keys that start a run) practising;
-# for each stretch the share of one core it used, read from /proc.
+# fresh home, first idle and then (if START names xdotool commands that start a run)
+# practising; for each stretch the share of one core it used, read from /proc.
 #   bench/cpu_load.sh BUILD_DIR [DISPLAY_NUMBER] [SECONDS]
-# START="xdotool args..." is run after the idle stretch to start a practice run. SETTLE is
-# the wait before the idle stretch (8 s: start-up, first paint, the clock map settling; give
-# more to see the idle window once the bar library's thumbnails are all made).
+# START="xdotool args..." is run after the idle stretch to start a practice run; on the
+# 1280x800 screen the first lesson starts with the lesson button, the browser's OK and the
+# lesson page's OK:
+#   START="mousemove 218 200 click 1 sleep 3 mousemove 979 623 click 1 sleep 3 mousemove 869 623 click 1"
+# SETTLE is the wait before the idle stretch (8 s: start-up, first paint, the clock map
+# settling; give more to see the idle window once the bar library's thumbnails are all made).
 # The program sees no JACK server (as on a desktop without one): a JACK server that happens
 # to run on the machine would add its MIDI clients' threads to the figures. Per-thread
-# figures (main thread, audio thread, others) follow each stretch.
+# figures (main thread, audio thread, others) follow each stretch. On a shared or virtual
+# machine the figures vary by a few tenths of a percent from run to run: take several.
 set -euo pipefail
 build="${1:?build folder with tappwerk}"
 display="${2:-31}"

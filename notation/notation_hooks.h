@@ -10,6 +10,9 @@ struct NotationHooks {
   void (*Erwartungen)() = nullptr;
   // Paints the cursor and the hits of the current bar (in a run, colour already red).
   void (*TrefferMalen)() = nullptr;
+  // A digest of everything TrefferMalen paints from and acts on: a frame with the digest
+  // of the frame before would paint the same pixels, and is left out.
+  unsigned long long (*TrefferStand)() = nullptr;
 };
 
 // Constant-initialized, so a module may install its part before any other start-up code.

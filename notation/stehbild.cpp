@@ -8,10 +8,12 @@
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
 #include "bars/takt_zustand.h"
+#include "base/digest.h"
 #include "base/gadget_fabrik.h"
 #include "notation/bild_element.h"
 #include "notation/geometrie.h"
 #include "notation/leinwand.h"
+#include "notation/notation_hooks.h"
 #include "notation/pos_typ.h"
 #include "notation/takt_malen.h"
 #include "notation/takt_rahmen.h"
@@ -19,22 +21,8 @@
 namespace {
 
 // A digest of everything the standing part is painted from.
-class Schluessel {
- public:
-  void Zahl(double v) { Mische(&v, sizeof v); }
-  void Text(const std::string& t) { Mische(t.data(), t.size()); }
-  unsigned long long Wert() const { return h_; }
-
- private:
-  void Mische(const void* data, size_t size) {
-    const auto* b = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) h_ = (h_ ^ b[i]) * 1099511628211ull;
-  }
-  unsigned long long h_ = 1469598103934665603ull;
-};
-
 unsigned long long StehbildSchluessel(const platform::Canvas& c) {
-  Schluessel s;
+  Digest s;
   for (double v :
        {1.0 * c.PixelWidth(), 1.0 * c.PixelHeight(), c.DeviceScale(), 1.0 * EreignisZahl(), 1.0 * AktModus,
         1.0 * Massstab, 1.0 * RandLinks, 1.0 * RandOben, 1.0 * BildBreite, 1.0 * BildHoehe, 1.0 * SystemOben,
@@ -63,6 +51,8 @@ struct Stehbild {
   unsigned long long schluessel = 0;
   platform::Canvas::State nachGrund;         // the drawing state the standing part left
   std::vector<platform::PixelRect> zuletzt;  // what the last frame drew over it
+  bool mitTrefferStand = false;              // the last frame knew what its hits were painted from
+  unsigned long long trefferStand = 0;       // and this is it
   long gemalt = 0;
 };
 
@@ -102,6 +92,9 @@ LeinwandAenderung MaleTaktMitStehbild() {
   const bool neu = !s.gueltig || s.ziel != &c || s.flaeche != c.Surface() || schluessel != s.schluessel ||
                    !s.bild.Ok() || s.bild.PixelWidth() != c.PixelWidth() ||
                    s.bild.PixelHeight() != c.PixelHeight();
+  // Taken before the painting, which may act on it (drop the oldest pass, take the next bar).
+  const bool mitStand = NotationHaken.TrefferStand != nullptr;
+  const unsigned long long stand = mitStand ? NotationHaken.TrefferStand() : 0;
   if (neu) {
     s.gueltig = false;
     if (!GrundMalen(s, c) || !c.CopyFrom(s.bild)) {
@@ -112,9 +105,16 @@ LeinwandAenderung MaleTaktMitStehbild() {
     s.ziel = &c;
     s.flaeche = c.Surface();
     s.schluessel = schluessel;
+  } else if (mitStand && s.mitTrefferStand && stand == s.trefferStand) {
+    // The hits would be painted from what they were painted from last time: the canvas
+    // already shows this frame.
+    aenderung.alles = false;
+    return aenderung;
   } else {
     c.CopyFrom(s.bild, s.zuletzt);
   }
+  s.mitTrefferStand = mitStand;
+  s.trefferStand = stand;
   c.SetState(s.nachGrund);
   std::vector<platform::PixelRect> jetzt;
   c.TrackDamage(&jetzt);

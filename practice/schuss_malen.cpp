@@ -4,6 +4,7 @@
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
 #include "bars/takt_zeit.h"
+#include "base/digest.h"
 #include "notation/farb_tabelle.h"
 #include "notation/geometrie.h"
 #include "notation/leinwand.h"
@@ -89,6 +90,14 @@ void NaechsterTaktDerLektion() {
 }  // namespace
 
 void SchussTyp::SetFarbe(int index) { SetzeFarbCode(Leinwand(), index); }
+
+// The layout and the scale belong to the standing bar, whose change repaints everything.
+void SchussTyp::MischeBildStand(Digest& d) {
+  for (int v : {CursorX, Runde, static_cast<int>(SchussListe.size())}) d.Zahl(v);
+  for (const SchussTyp& m : SchussListe) {
+    for (int v : {m.X, m.Zeile, m.Farbe, m.System, m.Typ, m.Ende}) d.Zahl(v);
+  }
+}
 
 void SchussTyp::DrawAll() {
   platform::Canvas& c = Leinwand();

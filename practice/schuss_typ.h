@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class Digest;
+
 // One expected note: the window of ticks in which a tap counts for it.
 struct ErwartungsTyp {
   int Wo = 0;       // tick of the written note
@@ -44,6 +46,8 @@ class SchussTyp {
   // Cursor and markers on the current canvas; the running rating, dropping old passes
   // and moving on to another bar.
   static void DrawAll();
+  // Folds everything DrawAll paints from and acts on into `d`.
+  static void MischeBildStand(Digest& d);
   // The drawing colour of a colour index (ratings, forgotten notes, quiz fields, greys).
   static void SetFarbe(int index);
   // Clears markers and windows for a new bar and books the bar into the run totals.

@@ -29,10 +29,17 @@ int LeinwandWidget::BildAbstandMs() const {
   return std::clamp(static_cast<int>(1000.0 / (hz > 1.0 ? hz : 60.0)), 4, 100);
 }
 
+qint64 LeinwandWidget::SeitBildMs() const { return seitBild_.isValid() ? seitBild_.elapsed() : BildAbstandMs(); }
+
 void LeinwandWidget::Anfordern() {
   if (naechstesBild_.isActive()) return;
-  const qint64 vergangen = seitBild_.isValid() ? seitBild_.elapsed() : BildAbstandMs();
-  naechstesBild_.start(static_cast<int>(std::max<qint64>(0, BildAbstandMs() - vergangen)));
+  naechstesBild_.start(static_cast<int>(std::max<qint64>(0, BildAbstandMs() - SeitBildMs())));
+}
+
+void LeinwandWidget::ImTaktAnfordern(int taktMs) {
+  // The frame time is the one taken at the last painting: asking the screen on every tick
+  // would cost more than the comparison.
+  if (!seitBild_.isValid() || 2 * seitBild_.elapsed() + taktMs >= 2 * abstandMs_) JetztZeichnen();
 }
 
 void LeinwandWidget::Angleichen() {
@@ -47,6 +54,7 @@ void LeinwandWidget::Angleichen() {
 void LeinwandWidget::JetztZeichnen() {
   naechstesBild_.stop();
   seitBild_.start();
+  abstandMs_ = BildAbstandMs();
   Angleichen();  // the window may have moved to a screen of another density
   if (!bild_ || !bild_->Ok()) return;
   const LeinwandAenderung aenderung = ZeichneLeinwand(*bild_);

@@ -158,8 +158,14 @@ void MainWindow::Tick() {
   // runs on the clock brings it back to full pace within one slow tick.
   const bool ruht = TaktRuht();
   const long ereignisse = EreignisZahl();
-  if (!ruht || ruht != ruhte_ || ereignisse != ereignisseGesehen_) {
-    if (LeinwandWidget* leinwand = Leinwand()) leinwand->Anfordern();
+  if (LeinwandWidget* leinwand = Leinwand()) {
+    // A fast tick comes again in 4 ms and paints when the frame is due; the slow ticks leave
+    // the frame to the canvas's own timer.
+    if (!ruht) {
+      leinwand->ImTaktAnfordern(kTaktMs);
+    } else if (ruht != ruhte_ || ereignisse != ereignisseGesehen_) {
+      leinwand->Anfordern();
+    }
   }
   ereignisseGesehen_ = ereignisse;
   if (ruht && !ruhte_) ruheSeit_ = Millisecs();

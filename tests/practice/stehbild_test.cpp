@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "practice/tipp_eingabe.h"
@@ -133,6 +134,38 @@ TEST_F(StehbildTest, ACanvasPaintedByOtherMeansStartsFromAFullCopy) {
   leinwand_.Clear(0, 0, 255);
   StehbildVergessen();
   EXPECT_TRUE(MaleTaktMitStehbild().alles);
+  SetzeLeinwand(&voll_);
+  MaleTakt();
+  EXPECT_TRUE(GleicheBilder(leinwand_, voll_));
+}
+
+// A frame in which nothing moved paints nothing: a pixel of the cursor's track changed
+// behind the painting's back stays; the next move of the cursor paints again, and the frame
+// equals a full repaint.
+TEST_F(StehbildTest, AFrameInWhichNothingMovedLeavesTheCanvasAlone) {
+  LaufTakt(TaktText("4|0|4", 125, 0, VierViertel()));
+  ASSERT_EQ(UebungLaeuft, 1);
+  SetzeLeinwand(&leinwand_);
+  MaleTaktMitStehbild();
+  const int x = PosTyp::GetXPos(0) + 1, y = RandOben - 8;
+  const auto* zeile = reinterpret_cast<const uint32_t*>(leinwand_.Data() + y * leinwand_.Stride());
+  const uint32_t& pixel = zeile[x];
+  const uint32_t spur = pixel;
+  leinwand_.SetColor(0, 0, 255);
+  leinwand_.DrawRect(x, y, 1, 1);
+  const uint32_t fremd = pixel;
+  ASSERT_NE(fremd, spur);
+
+  const LeinwandAenderung ruhig = MaleTaktMitStehbild();
+  EXPECT_FALSE(ruhig.alles);
+  EXPECT_TRUE(ruhig.bereiche.empty());
+  EXPECT_EQ(pixel, fremd);
+
+  CursorX += 7;
+  const LeinwandAenderung bewegt = MaleTaktMitStehbild();
+  EXPECT_FALSE(bewegt.alles);
+  EXPECT_FALSE(bewegt.bereiche.empty());
+  EXPECT_EQ(pixel, spur);
   SetzeLeinwand(&voll_);
   MaleTakt();
   EXPECT_TRUE(GleicheBilder(leinwand_, voll_));

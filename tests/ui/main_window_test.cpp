@@ -382,10 +382,18 @@ TEST_F(MainWindowTest, TicksAt250HzAndPaintsAtMostOncePerScreenRefresh) {
   ASSERT_TRUE(Warte([&] { return leinwand->Gezeichnet() > inRuhe; }));
 
   // While sound is due, every tick runs at 250 Hz and asks for a repaint; the paintings stay
-  // within one per refresh however many ticks there were (twice that, as room to spare).
+  // within one per refresh however many ticks there were (twice that, as room to spare),
+  // and the ticks paint themselves: no timer of the canvas waits between them.
   SoundTyp::AddSound(1e9, 60, 1, 0, 0, 0, kKeinChannel, 1.0f);
   ASSERT_TRUE(Warte([&] { return fenster.Takt().interval() == 4; }));
+  long mitBildTimer = 0;
+  SetzeTaktHook([&] {
+    ++ticks;
+    if (leinwand->BildAngefordert()) ++mitBildTimer;
+  });
+  ASSERT_TRUE(Warte([&] { return ticks >= 10; }));
   ticks = 0;
+  mitBildTimer = 0;
   const long start = leinwand->Gezeichnet();
   uhr.restart();
   ASSERT_TRUE(Warte([&] { return ticks >= 60; }));
@@ -394,6 +402,7 @@ TEST_F(MainWindowTest, TicksAt250HzAndPaintsAtMostOncePerScreenRefresh) {
   SoundListe.clear();
   EXPECT_GE(bilder, 1);
   EXPECT_LE(bilder, 2 * (dauer / abstand) + 2);
+  EXPECT_EQ(mitBildTimer, 0);
 }
 
 // Three seconds at rest and the audio output rests as well (no callbacks, no wake-ups);
