@@ -29,7 +29,9 @@ int LeinwandWidget::BildAbstandMs() const {
   return std::clamp(static_cast<int>(1000.0 / (hz > 1.0 ? hz : 60.0)), 4, 100);
 }
 
-qint64 LeinwandWidget::SeitBildMs() const { return seitBild_.isValid() ? seitBild_.elapsed() : BildAbstandMs(); }
+qint64 LeinwandWidget::SeitBildMs() const {
+  return seitBild_.isValid() ? seitBild_.elapsed() : BildAbstandMs();
+}
 
 void LeinwandWidget::Anfordern() {
   if (naechstesBild_.isActive()) return;
