@@ -11,18 +11,14 @@
 #include <cstdio>
 #include <map>
 
+#include "tools/common/zeichnen.h"
+
 namespace buttonpics {
 
 void SetColour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min(r, std::min(w, h) / 2);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
+  zeichnen::RundesRechteck(cr, x, y, w, h, std::min(r, std::min(w, h) / 2));
 }
 
 void FillOutline(cairo_t* cr, Rgb fill, double lineWidth, Rgb outline) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Drawing pieces the logo and the desktop icon share: a colour from 0..255 values, a rounded
-// rectangle, a tilted note head and a beamed pair of eighths, all in cairo's current colour.
+// Drawing pieces the logo, the desktop icon and the button pictures share: a colour from
+// 0..255 values, a rounded rectangle, a tilted note head and a beamed pair of eighths, all in
+// cairo's current colour.
 #pragma once
 
 #include <cairo.h>
