@@ -10,10 +10,13 @@
 #   START="mousemove 218 200 click 1 sleep 3 mousemove 979 623 click 1 sleep 3 mousemove 869 623 click 1"
 # SETTLE is the wait before the idle stretch (8 s: start-up, first paint, the clock map
 # settling; give more to see the idle window once the bar library's thumbnails are all made).
-# The program sees no JACK server (as on a desktop without one): a JACK server that happens
-# to run on the machine would add its MIDI clients' threads to the figures. Per-thread
-# figures (main thread, audio thread, others) follow each stretch. On a shared or virtual
-# machine the figures vary by a few tenths of a percent from run to run: take several.
+# The sound server runs as a desktop's does, taking the samples through shared memory; NO_SHM=1
+# sends them through the socket instead (PulseAudio's --disable-shm, as the real-server test
+# runs it), which about doubles the system calls of SDL's audio thread. The program sees no
+# JACK server (as on a desktop without one): a JACK server that happens to run on the machine
+# would add its MIDI clients' threads to the figures. Per-thread figures (main thread, audio
+# thread, others) follow each stretch. On a shared or virtual machine the figures vary by a
+# few tenths of a percent from run to run: take several.
 set -euo pipefail
 build="${1:?build folder with tappwerk}"
 display="${2:-31}"
@@ -32,7 +35,7 @@ chmod 700 "$work/rt"
 Xvfb ":$display" -screen 0 1280x800x24 >/dev/null 2>&1 &
 pids+=($!)
 HOME="$work/home" XDG_RUNTIME_DIR="$work/rt" pulseaudio -n --daemonize=no --exit-idle-time=-1 \
-  --disable-shm=yes -L "module-native-protocol-unix auth-anonymous=1 socket=$work/native" \
+  ${NO_SHM:+--disable-shm=yes} -L "module-native-protocol-unix auth-anonymous=1 socket=$work/native" \
   -L "module-null-sink sink_name=tw format=float32le channels=1 rate=44100" >/dev/null 2>&1 &
 pids+=($!)
 sleep 2

@@ -37,9 +37,29 @@ std::string AudioEngine::CurrentDriver() {
   return ruht_ ? ruhenderTreiber_ : device_->Driver();
 }
 
+namespace {
+
+constexpr double kGivenLatencyMs = 28.0;
+constexpr double kSpareMs = 13.0;  // beyond one buffer, for the tick and a late hand-over
+constexpr double kPlainBufferMs = 1000.0 * 512 / 44100;
+
+double BufferMs(int rate, int bufferFrames) { return 1000.0 * bufferFrames / std::max(rate, 1); }
+
+}  // namespace
+
 double AudioEngine::LatencyFor(int rate, int bufferFrames) {
-  const double bufferMs = 1000.0 * bufferFrames / std::max(rate, 1);
-  return std::max(28.0, bufferMs + 13.0);
+  const double bufferMs = BufferMs(rate, bufferFrames);
+  if (bufferMs <= kPlainBufferMs) return std::max(kGivenLatencyMs, bufferMs + kSpareMs);
+  // Heard when a 512-frame buffer would have it heard, as far as the latency reaches.
+  return std::max(0.0, kGivenLatencyMs + kPlainBufferMs - bufferMs);
+}
+
+double AudioEngine::LeadFor(int rate, int bufferFrames) {
+  const double bufferMs = BufferMs(rate, bufferFrames);
+  if (bufferMs <= kPlainBufferMs) return 0.0;
+  // Hand-over to start as far apart as the given latency leaves them beside a plain buffer.
+  const double handOverMs = bufferMs + (kGivenLatencyMs - kPlainBufferMs);
+  return handOverMs - LatencyFor(rate, bufferFrames);
 }
 
 void AudioEngine::Close() {
@@ -53,6 +73,7 @@ void AudioEngine::Close() {
 int AudioEngine::CreateMixer() {
   const int rate = device_->Rate();
   mixer_ = std::make_unique<AudioMixer>(rate, LatencyFor(rate, device_->BufferFrames()));
+  leadMs_ = LeadFor(rate, device_->BufferFrames());
   return rate;
 }
 

@@ -41,9 +41,15 @@ class AudioEngine : public AudioOut {
   // The mixer while the output is open (null when closed); tests drive it by hand.
   AudioMixer* Mixer() { return mixer_.get(); }
 
-  // The latency for a device buffer: the program tick (4 ms) and one buffer must fit in it,
-  // with room for a late tick.
+  double LeadMs() override { return mixer_ ? leadMs_ : 0.0; }
+
+  // The latency for a device buffer: from a sound's hand-over to its start, the program tick
+  // (4 ms) and one buffer must fit, with room for a late tick. Up to 512 frames at 44.1 kHz
+  // it is all latency. A sound server queues about one buffer behind the callback, so a
+  // longer buffer would have every sound heard later: its surplus comes off the latency and
+  // goes to the lead (LeadMs), and the sounds are heard as with 512 frames.
   static double LatencyFor(int rate, int bufferFrames);
+  static double LeadFor(int rate, int bufferFrames);
 
  private:
   void Close();
@@ -59,6 +65,7 @@ class AudioEngine : public AudioOut {
   double klingtBis_ = 0;         // when the last sound started ends, on the program's clock
   std::string ruhenderTreiber_;  // the driver open when the output went to rest
   int lateBefore_ = 0;           // late starts of the mixers before the current one
+  double leadMs_ = 0.0;          // the lead of the open device's buffer
   std::string error_;
 };
 

@@ -55,6 +55,10 @@ class AudioOut {
   virtual void StopAll() = 0;
   // The constant time from a sound's due time to its start, in ms.
   virtual double LatencyMs() = 0;
+  // How long before its due time a timed sound should be handed to Play (0: at its due time
+  // is soon enough). A device with a long buffer takes its sounds that much earlier, so that
+  // its latency can stay short; a sound handed over later still plays, as soon as it can.
+  virtual double LeadMs() { return 0.0; }
   // Nothing will sound for a while: the output may stop asking for samples (no callbacks,
   // no wake-ups) until Wecken or the next Play, once every sound started has ended by
   // `nowMs` (the program's clock). Samples, driver and volume stay.

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <string>
 
 #include "platform/audio_device.h"
 #include "platform/audio_engine.h"
@@ -14,6 +15,16 @@ namespace {
 
 constexpr int kWantedRate = 44100;
 constexpr int kWantedFrames = 512;  // 11.6 ms: short enough for a small constant latency
+// A PulseAudio server asks its client for a quarter of the buffer at a time, so SDL's audio
+// thread wakes four times per buffer: 345 times a second with 512 frames, which costs more
+// than all our mixing. Twice the buffer halves that; the lead the engine then asks of the
+// sound list keeps every sound where 512 frames would have had it heard.
+constexpr int kServerFrames = 1024;
+
+int WantedFrames() {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  return driver && std::string(driver) == "pulseaudio" ? kServerFrames : kWantedFrames;
+}
 
 double SteadyMs() {
   using namespace std::chrono;
@@ -41,7 +52,7 @@ class SdlAudioDevice : public AudioDevice {
     want.freq = kWantedRate;
     want.format = AUDIO_F32SYS;
     want.channels = 1;
-    want.samples = kWantedFrames;
+    want.samples = static_cast<Uint16>(WantedFrames());
     want.callback = &SdlAudioDevice::Callback;
     want.userdata = this;
     SDL_AudioSpec have{};

@@ -7,6 +7,7 @@
 #include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
 #include "notation/pos_typ.h"
+#include "platform/audio_out.h"
 #include "platform/clock.h"
 #include "sound/metronom_einstellungen.h"
 #include "sound/sound_typ.h"
@@ -52,19 +53,31 @@ void SoundTyp::ZumTakt(double takt) {
   if (!SoundListe.empty()) SoundListe.back().Takt = takt;
 }
 
+bool SoundTyp::BrauchtVorlauf() const { return SignalOut != 1 && Volume > 0 && !Vorgebucht; }
+
 void SoundTyp::CheckListe() {
   const int64_t now = Millisecs();
   const unsigned walk = resets;
+  double vorlauf = -1;  // asked of the output at the first entry that may need it
   // A list iterator survives appends, so entries added by WorkOne (note-offs, fades, the
   // next bar) are reached in this same walk and fire at once when already due.
   for (auto it = SoundListe.begin(); it != SoundListe.end();) {
-    if (it->Zeit + StartZeit < now) {
+    const double faellig = it->Zeit + static_cast<double>(StartZeit);
+    if (faellig < static_cast<double>(now)) {
       it->WorkOne();
       if (resets != walk) break;  // the list was emptied meanwhile
       it = SoundListe.erase(it);
-    } else {
-      ++it;
+      continue;
     }
+    if (it->BrauchtVorlauf()) {
+      if (vorlauf < 0) vorlauf = DieAudioAusgabe().LeadMs();
+      // The output wants its sample this early; the rest of the entry waits for its time.
+      if (faellig < static_cast<double>(now) + vorlauf) {
+        it->SpielKlang();
+        it->Vorgebucht = true;
+      }
+    }
+    ++it;
   }
   CursorBewegen(now);
 }
@@ -77,7 +90,11 @@ void SoundTyp::ResetListe() {
   const auto ende = SoundListe.size();
   auto it = SoundListe.begin();
   for (size_t i = 0; i < ende; ++i, ++it) {
-    if (it->Volume == 0) it->Klingen();
+    if (it->Volume == 0) {
+      it->Klingen();
+    } else if (it->Vorgebucht) {
+      DieAudioAusgabe().SetVolume(it->Channel, 0.0f);  // handed over early, never due now
+    }
   }
   SoundListe.clear();
   StartZeit = Millisecs();

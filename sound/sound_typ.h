@@ -21,15 +21,18 @@ class SoundTyp {
   TChannel Channel = kKeinChannel;  // the audio channel this entry started or steps
   float Vol2 = 1.0f;                // channel volume set by a volume step
   double Takt = std::nan("");       // start of the bar it belongs to (ms after StartZeit), NaN: none
+  bool Vorgebucht = false;          // its sample went to the output ahead of its time
 
   // Appends an entry. Kanal comes before Volume here, unlike the field order.
   static void AddSound(double Zeit, int Ton, int Kanal, int Volume, int Lang, int Message, TChannel Channel,
                        float Vol2);
   // Fires every due entry (Zeit + StartZeit < now), entries added meanwhile included, and
-  // moves the practice cursor.
+  // moves the practice cursor. A sample is handed to the audio output as far ahead of its
+  // time as the output asks (LeadMs), with its exact due time; the rest of the entry still
+  // waits for that time.
   static void CheckListe();
-  // Performs the silent entries (note-offs, fade steps), empties the list and sets
-  // StartZeit to now.
+  // Performs the silent entries (note-offs, fade steps), silences the samples handed over
+  // ahead of a time that now never comes, empties the list and sets StartZeit to now.
   static void ResetListe();
 
   // Performs this entry: MIDI or audio by SignalOut, with its note-off or fade, and the next
@@ -37,6 +40,8 @@ class SoundTyp {
   void WorkOne();
   // The audio half of WorkOne: a volume step, or the entry's sample started on a new channel.
   void SpielKlang();
+  // A sounding audio entry whose sample has not gone to the output yet.
+  bool BrauchtVorlauf() const;
 
   // The sound of WorkOne without the Message 3 step (what a reset does with silent entries).
   void Klingen();

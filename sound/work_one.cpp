@@ -15,12 +15,12 @@ constexpr float kFadeFaktor = 0.9f;
 }  // namespace
 
 void SoundTyp::Klingen() {
-  if (SignalOut == 1) {
+  if (SignalOut == 1 && !Vorgebucht) {
     MIDI::Send(Kanal, Ton, Volume);  // velocity 0 is the note-off
     if (Lang > 0) AddSound(Zeit + Lang, Ton, Kanal, 0, 0, 0, kKeinChannel, 1.0f);
     return;
   }
-  SpielKlang();
+  if (!Vorgebucht) SpielKlang();
   if (Lang > 0) {
     // A sample has its own length; the written length is shown by fading it from three
     // quarters of the note on. The sample then rings out quietly.

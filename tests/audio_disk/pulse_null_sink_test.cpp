@@ -100,7 +100,8 @@ class PulseNullSinkTest : public ::testing::Test {
 }  // namespace
 
 // Two bars of 4/4 at tempo 120 through the server, handed over at the first 4 ms tick after
-// each click was due, with the start of its bar, as the sound list does; the clicks found in
+// each click was due (less the output's lead), with the start of its bar, as the sound list
+// does; the clicks found in
 // the monitor's recording, next to where the mixer started them. Empty when SDL cannot reach
 // the server.
 PulseNullSinkTest::TwoBars PulseNullSinkTest::PlayTwoBars() {

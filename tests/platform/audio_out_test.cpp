@@ -23,6 +23,7 @@ namespace {
 class HandDevice : public AudioDevice {
  public:
   int rate = 44100;
+  int frames = 512;
   int opens = 0;
   std::string failWith;  // when set, Open fails with this reason
   std::string opened = "-";
@@ -46,7 +47,7 @@ class HandDevice : public AudioDevice {
   }
   std::string Driver() const override { return opened == "" ? "alpha" : opened; }  // default: alpha
   int Rate() const override { return rate; }
-  int BufferFrames() const override { return 512; }
+  int BufferFrames() const override { return frames; }
 };
 
 struct Engine {
@@ -62,6 +63,39 @@ std::vector<float> Decoded(const std::string& member) {
 }
 
 }  // namespace
+
+// A buffer longer than 512 frames at 44.1 kHz would have a sound server play every sound that
+// much later: the surplus comes off the latency and goes to the lead, so the sounds are heard
+// when a short buffer has them heard, with as much room beyond one buffer for the hand-over.
+TEST(AudioOutTest, ALongBufferTakesItsSoundsEarlierAndIsHeardAsAShortOne) {
+  const double plainMs = 1000.0 * 512 / 44100;
+  const double heardMs = AudioEngine::LatencyFor(44100, 512) + plainMs;
+  const double spareMs = AudioEngine::LatencyFor(44100, 512) - plainMs;
+  EXPECT_EQ(AudioEngine::LatencyFor(44100, 512), 28.0);
+  struct Fall {
+    int rate, frames;
+  };
+  for (const Fall f : {Fall{44100, 256}, Fall{48000, 512}, Fall{22050, 256}}) {
+    EXPECT_EQ(AudioEngine::LatencyFor(f.rate, f.frames), 28.0) << f.rate << "/" << f.frames;
+    EXPECT_EQ(AudioEngine::LeadFor(f.rate, f.frames), 0.0) << f.rate << "/" << f.frames;
+  }
+  for (const Fall f : {Fall{44100, 1024}, Fall{48000, 1024}, Fall{48000, 768}}) {
+    const double bufferMs = 1000.0 * f.frames / f.rate;
+    const double latency = AudioEngine::LatencyFor(f.rate, f.frames);
+    const double lead = AudioEngine::LeadFor(f.rate, f.frames);
+    EXPECT_NEAR(latency + bufferMs, heardMs, 1e-9) << f.rate << "/" << f.frames;
+    EXPECT_NEAR(latency + lead - bufferMs, spareMs, 1e-9) << f.rate << "/" << f.frames;
+  }
+  // A buffer beyond the whole latency: heard later after all, the hand-over room kept.
+  EXPECT_EQ(AudioEngine::LatencyFor(44100, 4096), 0.0);
+  EXPECT_NEAR(AudioEngine::LeadFor(44100, 4096), 1000.0 * 4096 / 44100 + spareMs, 1e-9);
+
+  Engine e;
+  e.device->frames = 1024;
+  ASSERT_TRUE(e.audio.SelectDriver("alpha"));
+  EXPECT_EQ(e.audio.LeadMs(), AudioEngine::LeadFor(44100, 1024));
+  EXPECT_EQ(e.audio.LatencyMs(), AudioEngine::LatencyFor(44100, 1024));
+}
 
 TEST(AudioOutTest, DriverChoiceOpensOnlyWhenTheDriverChanges) {
   Engine e;

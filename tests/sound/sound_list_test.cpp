@@ -74,6 +74,47 @@ TEST_F(SoundListTest, EntriesAddedDuringTheWalkFireInTheSameCallWhenDue) {
   EXPECT_TRUE(SoundListe.empty());
 }
 
+// An output with a long buffer asks for its samples ahead of their time; what the entry does
+// besides (its fade, its note-off, the next bar) still happens at its time, and a reset
+// silences a sample whose time now never comes. MIDI is sent at its time as before.
+TEST_F(SoundListTest, AnOutputWithALeadGetsEachSampleThatEarlyAndTheRestWaitsForItsTime) {
+  audio_.leadMs = 20;
+  clock_.ms = 5000;
+  SoundTyp::ResetListe();
+  SoundTyp::AddSound(100, 60, 1, 127, 400, 0, kKeinChannel, 1.0f);
+  TickBei(79);  // 100 is not within 20 ms yet
+  EXPECT_TRUE(audio_.gespielt.empty());
+  TickBei(81);
+  ASSERT_EQ(audio_.gespielt.size(), 1u);
+  EXPECT_EQ(audio_.gespielt[0].dueMs, 5100);  // handed over early, with its exact time
+  const TChannel channel = audio_.gespielt[0].channel;
+  EXPECT_EQ(SoundListe.size(), 1u);  // the entry waits for its time
+  TickBei(99);
+  EXPECT_EQ(audio_.gespielt.size(), 1u);  // and is handed over once
+  TickBei(101);
+  EXPECT_EQ(audio_.gespielt.size(), 1u);
+  ASSERT_EQ(SoundListe.size(), 21u);  // the fade is scheduled at its time, on that channel
+  for (const SoundTyp& step : SoundListe) EXPECT_EQ(step.Channel, channel);
+
+  SoundTyp::AddSound(300, 62, 1, 100, 0, 0, kKeinChannel, 1.0f);
+  TickBei(290);
+  ASSERT_EQ(audio_.gespielt.size(), 2u);
+  const TChannel kommend = audio_.gespielt[1].channel;
+  audio_.lautstaerken.clear();
+  SoundTyp::ResetListe();  // before 300: that sample must not be heard
+  ASSERT_FALSE(audio_.lautstaerken.empty());
+  EXPECT_EQ(audio_.lautstaerken.back().channel, kommend);
+  EXPECT_EQ(audio_.lautstaerken.back().volume, 0.0f);
+
+  SignalOut = 1;
+  SoundTyp::AddSound(100, 60, 3, 100, 0, 0, kKeinChannel, 1.0f);
+  TickBei(95);
+  EXPECT_EQ(SoundListe.size(), 1u);  // a MIDI note waits for its time
+  TickBei(101);
+  EXPECT_TRUE(SoundListe.empty());
+  EXPECT_EQ(audio_.gespielt.size(), 2u);
+}
+
 TEST_F(SoundListTest, MidiNoteGetsItsNoteOffAtZeitPlusLang) {
   SignalOut = 1;  // no MIDI port here: the messages are dropped, the scheduling is what counts
   SoundTyp::ResetListe();

@@ -100,8 +100,8 @@ bool PlayTwoBarsOfClicks(AudioOut& audio, int ausklingenMs) {
   bool alle = true;
   int next = 0;
   while (next < 8) {
-    const int64_t now = Millisecs();
-    while (next < 8 && first + 500 * next < now) {
+    const double now = static_cast<double>(Millisecs()) + audio.LeadMs();
+    while (next < 8 && static_cast<double>(first + 500 * next) < now) {
       const double bar = static_cast<double>(first + 2000 * (next / 4));
       alle = audio.Play(next % 4 == 0 ? 1 : 3, 0.7f, static_cast<double>(first + 500 * next), bar) !=
                  kKeinChannel &&

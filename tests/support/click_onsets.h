@@ -46,7 +46,7 @@ std::string JudgeBars(const std::vector<Onset>& clicks, int rate, size_t bars, s
                       double beatSeconds);
 
 // Two bars of 4/4 at tempo 120 handed to `audio` the way the sound list does: each click at
-// the first 4 ms tick after it was due, with the start of its bar; slot 1 (accented) on the
-// first beat, slot 3 on the others, at volume 0.7. The first is due 3.5 s ahead, so the clock
-// map has settled; returns `ausklingenMs` after the last. False when a click was refused.
+// the first 4 ms tick after it was due (less the output's lead), with the start of its bar; slot 1 (accented)
+// on the first beat, slot 3 on the others, at volume 0.7. The first is due 3.5 s ahead, so the clock map has
+// settled; returns `ausklingenMs` after the last. False when a click was refused.
 bool PlayTwoBarsOfClicks(AudioOut& audio, int ausklingenMs);

@@ -33,6 +33,7 @@ class FakeAudioOut : public AudioOut {
   std::vector<Gespielt> gespielt;
   std::vector<Lautstaerke> lautstaerken;
   int stopps = 0;
+  double leadMs = 0.0;              // what LeadMs answers
   bool oeffnet = true;              // false: SelectDriver fails
   std::vector<std::string> kaputt;  // drivers that never open
 
@@ -73,6 +74,7 @@ class FakeAudioOut : public AudioOut {
   void SetVolume(TChannel channel, float volume) override { lautstaerken.push_back({channel, volume}); }
   void StopAll() override { ++stopps; }
   double LatencyMs() override { return 25.0; }
+  double LeadMs() override { return leadMs; }
 
  private:
   bool offen_ = false;
