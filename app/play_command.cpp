@@ -90,18 +90,13 @@ std::string DrumDatei(const std::string& name) {
   return DrumPatternPfad(name);
 }
 
-// Removes what the chain has scheduled beyond the last pass: the sounds of the next pass and
-// its clicks (even silent ones, which would carry the chain on). Note-offs and fade steps of
-// the notes already played stay, so they end as they should.
-void NaechstenDurchgangStreichen(int ende) {
-  SoundListe.remove_if(
-      [ende](const SoundTyp& s) { return s.Zeit >= ende && (s.Volume > 0 || s.Message != 0); });
-}
-
-void Ticken(int64_t bisMs) {
+// Ticks as the program's timer does until `bisMs`. What the chain schedules from `endeMs` on
+// (the next pass, a beat ahead) is dropped at once, before the output could ask for it early.
+void Ticken(int64_t bisMs, int endeMs) {
   auto naechster = std::chrono::steady_clock::now();
   while (Millisecs() - StartZeit < bisMs) {
     SoundTyp::CheckListe();
+    SoundTyp::StreicheAb(endeMs);
     naechster += std::chrono::milliseconds(kTickMs);
     std::this_thread::sleep_until(naechster);
   }
@@ -181,11 +176,11 @@ int RunPlayCommand(int argc, char** argv) {
 
   StartNachspielen(1, o.melodie ? 1 : 0, 0);
   const int ende = o.durchgaenge * TaktMs;
-  Ticken(ende);
-  NaechstenDurchgangStreichen(ende);
+  Ticken(ende, ende);
   // The last notes end, and what the output still holds rings out.
   const int64_t ausklang = Millisecs() - StartZeit + kAusklingenMs;
-  while (!SoundListe.empty() && Millisecs() - StartZeit < ausklang) Ticken(Millisecs() - StartZeit + 50);
+  while (!SoundListe.empty() && Millisecs() - StartZeit < ausklang)
+    Ticken(Millisecs() - StartZeit + 50, ende);
   SoundListe.clear();
   Wiedergabe = 0;
 

@@ -49,6 +49,14 @@ void SoundTyp::AddSound(double Zeit, int Ton, int Kanal, int Volume, int Lang, i
   SoundListe.push_back(s);
 }
 
+void SoundTyp::StreicheAb(double zeit) {
+  SoundListe.remove_if([zeit](const SoundTyp& s) {
+    const bool weg = s.Zeit >= zeit && (s.Volume > 0 || s.Message != 0);
+    if (weg && s.Vorgebucht) DieAudioAusgabe().SetVolume(s.Channel, 0.0f);
+    return weg;
+  });
+}
+
 void SoundTyp::ZumTakt(double takt) {
   if (!SoundListe.empty()) SoundListe.back().Takt = takt;
 }

@@ -45,6 +45,10 @@ class SoundTyp {
 
   // The sound of WorkOne without the Message 3 step (what a reset does with silent entries).
   void Klingen();
+  // Drops the sounds due at `zeit` or later and the clicks that would carry the chain on from
+  // there (even silent ones); note-offs and fade steps stay, so notes already played end as
+  // they should. A dropped sample already handed to the output is silenced.
+  static void StreicheAb(double zeit);
   // The last entry added belongs to the bar starting at `takt`: its sounds keep their spacing.
   static void ZumTakt(double takt);
 };

@@ -75,8 +75,8 @@ TEST_F(SoundListTest, EntriesAddedDuringTheWalkFireInTheSameCallWhenDue) {
 }
 
 // An output with a long buffer asks for its samples ahead of their time; what the entry does
-// besides (its fade, its note-off, the next bar) still happens at its time, and a reset
-// silences a sample whose time now never comes. MIDI is sent at its time as before.
+// besides (its fade, its note-off, the next bar) still happens at its time, and a reset or a
+// cut silences a sample whose time now never comes. MIDI is sent at its time as before.
 TEST_F(SoundListTest, AnOutputWithALeadGetsEachSampleThatEarlyAndTheRestWaitsForItsTime) {
   audio_.leadMs = 20;
   clock_.ms = 5000;
@@ -106,13 +106,27 @@ TEST_F(SoundListTest, AnOutputWithALeadGetsEachSampleThatEarlyAndTheRestWaitsFor
   EXPECT_EQ(audio_.lautstaerken.back().channel, kommend);
   EXPECT_EQ(audio_.lautstaerken.back().volume, 0.0f);
 
+  // The same when the sounds from some time on are dropped (the play command's last pass).
+  SoundTyp::AddSound(100, 60, 1, 100, 300, 0, kKeinChannel, 1.0f);
+  SoundTyp::AddSound(115, 62, 1, 100, 0, 0, kKeinChannel, 1.0f);
+  TickBei(101);  // the first plays; the second, 14 ms ahead, is handed over
+  ASSERT_EQ(audio_.gespielt.size(), 4u);
+  const TChannel danach = audio_.gespielt[3].channel;
+  audio_.lautstaerken.clear();
+  SoundTyp::StreicheAb(110);
+  ASSERT_EQ(audio_.lautstaerken.size(), 1u);
+  EXPECT_EQ(audio_.lautstaerken[0].channel, danach);
+  EXPECT_EQ(audio_.lautstaerken[0].volume, 0.0f);
+  EXPECT_EQ(SoundListe.size(), 21u);  // the first note's fade stays
+  SoundTyp::ResetListe();
+
   SignalOut = 1;
   SoundTyp::AddSound(100, 60, 3, 100, 0, 0, kKeinChannel, 1.0f);
   TickBei(95);
   EXPECT_EQ(SoundListe.size(), 1u);  // a MIDI note waits for its time
   TickBei(101);
   EXPECT_TRUE(SoundListe.empty());
-  EXPECT_EQ(audio_.gespielt.size(), 2u);
+  EXPECT_EQ(audio_.gespielt.size(), 4u);  // nothing more went to the samples
 }
 
 TEST_F(SoundListTest, MidiNoteGetsItsNoteOffAtZeitPlusLang) {
