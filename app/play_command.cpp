@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr int kTickMs = 4;             // the program's timer runs at 250 Hz
 constexpr int kEinschwingenMs = 3000;  // the output's clock map settles before the first click
 constexpr int kAusklingenMs = 5000;    // at most this long for note-offs and fades after the end
 constexpr int kMaxDurchgaenge = 1000;
@@ -88,18 +87,6 @@ std::string LiesOptionen(int argc, char** argv, Optionen* o) {
 std::string DrumDatei(const std::string& name) {
   if (platform::FileExists(name)) return name;
   return DrumPatternPfad(name);
-}
-
-// Ticks as the program's timer does until `bisMs`. What the chain schedules from `endeMs` on
-// (the next pass, a beat ahead) is dropped at once, before the output could ask for it early.
-void Ticken(int64_t bisMs, int endeMs) {
-  auto naechster = std::chrono::steady_clock::now();
-  while (Millisecs() - StartZeit < bisMs) {
-    SoundTyp::CheckListe();
-    SoundTyp::StreicheAb(endeMs);
-    naechster += std::chrono::milliseconds(kTickMs);
-    std::this_thread::sleep_until(naechster);
-  }
 }
 
 }  // namespace
@@ -174,15 +161,7 @@ int RunPlayCommand(int argc, char** argv) {
             << (o.durchgaenge == 1 ? " pass" : " passes") << (o.melodie ? ", melody" : "")
             << (DrumsAn ? ", drums " + o.drums : std::string()) << ", on " << ziel << "\n";
 
-  StartNachspielen(1, o.melodie ? 1 : 0, 0);
-  const int ende = o.durchgaenge * TaktMs;
-  Ticken(ende, ende);
-  // The last notes end, and what the output still holds rings out.
-  const int64_t ausklang = Millisecs() - StartZeit + kAusklingenMs;
-  while (!SoundListe.empty() && Millisecs() - StartZeit < ausklang)
-    Ticken(Millisecs() - StartZeit + 50, ende);
-  SoundListe.clear();
-  Wiedergabe = 0;
+  SpieleDurchgaenge(o.durchgaenge, o.melodie, kAusklingenMs);
 
   if (audio) {
     std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(audio->LatencyMs()) + 500));

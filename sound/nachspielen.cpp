@@ -3,10 +3,14 @@
 // chain of Message 3 clicks carries it on from there.
 #include "sound/nachspielen.h"
 
+#include <chrono>
+#include <thread>
+
 #include "bars/modus_flags.h"
 #include "bars/takt_puffer_hooks.h"
 #include "bars/takt_zustand.h"
 #include "notation/pos_typ.h"
+#include "platform/clock.h"
 #include "sound/drums.h"
 #include "sound/grund_melodie.h"
 #include "sound/metronom.h"
@@ -31,4 +35,33 @@ void StopNachspielen() {
   if (TaktPufferHaken.TrefferLeeren) TaktPufferHaken.TrefferLeeren();  // the hits and the expectation windows
   PosTyp::ResetFeld();
   DrumEventsLoeschen();
+}
+
+namespace {
+
+constexpr int kTickMs = 4;  // the program's timer runs at 250 Hz
+
+// Ticks until `bisMs` after the time base. What the chain schedules from `endeMs` on (the
+// next pass, a beat ahead) goes at once, before the output could ask for its samples early.
+void Ticken(int64_t bisMs, int endeMs) {
+  auto naechster = std::chrono::steady_clock::now();
+  while (Millisecs() - StartZeit < bisMs) {
+    SoundTyp::CheckListe();
+    SoundTyp::StreicheAb(endeMs);
+    naechster += std::chrono::milliseconds(kTickMs);
+    std::this_thread::sleep_until(naechster);
+  }
+}
+
+}  // namespace
+
+void SpieleDurchgaenge(int passes, bool melody, int ausklingenMs) {
+  StartNachspielen(1, melody ? 1 : 0, 0);
+  const int ende = passes * TaktMs;
+  Ticken(ende, ende);
+  const int64_t ausklang = Millisecs() - StartZeit + ausklingenMs;
+  while (!SoundListe.empty() && Millisecs() - StartZeit < ausklang)
+    Ticken(Millisecs() - StartZeit + 50, ende);
+  SoundListe.clear();
+  Wiedergabe = 0;
 }
