@@ -23,13 +23,7 @@ class DiskMetronomeTest : public SoundTest {
  protected:
   void SetUp() override {
     SoundTest::SetUp();
-    SetzeUhr(nullptr);  // the real clock: the device plays in real time
-    Setze("MIDI", "AudioOutDevice", "disk");
-    Setze("MIDI", "Metronom1", "22");  // the click samples kling and klack
-    Setze("MIDI", "Metronom2", "21");
-    Setze("MIDI", "MetronomVolume", "89");
-    LeseMetronomEinstellungen();
-    Metrum(4, 4, 0, 120.0f);
+    KlickMetronom("disk");
   }
 
   // Plays two bars and gives the clicks found in the recording and the device rate.

@@ -250,13 +250,7 @@ class PulseMetronomeTest : public SoundTest {
  protected:
   void SetUp() override {
     SoundTest::SetUp();
-    SetzeUhr(nullptr);  // the real clock: the server plays in real time
-    Setze("MIDI", "AudioOutDevice", "pulseaudio");
-    Setze("MIDI", "Metronom1", "22");  // the click samples kling and klack
-    Setze("MIDI", "Metronom2", "21");
-    Setze("MIDI", "MetronomVolume", "89");
-    LeseMetronomEinstellungen();
-    Metrum(4, 4, 0, 120.0f);
+    KlickMetronom("pulseaudio");
     if (!pulse_.Start(fs::temp_directory_path() / ("tappwerk-pulse-m-" + std::to_string(::getpid()))))
       GTEST_SKIP() << "no PulseAudio server could be started here";
   }

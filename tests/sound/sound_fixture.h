@@ -71,6 +71,18 @@ class SoundTest : public TempHome {
     ASSERT_EQ(IniClass::Schreiben("", section, key, value), 0) << IniClass::LetzterFehler();
   }
 
+  // For a real device on `driver`: the real clock (the device plays in real time), the two
+  // click samples kling (accent) and klack at volume 89, and 4/4 at tempo 120.
+  void KlickMetronom(const std::string& driver) {
+    SetzeUhr(nullptr);
+    Setze("MIDI", "AudioOutDevice", driver);
+    Setze("MIDI", "Metronom1", "22");
+    Setze("MIDI", "Metronom2", "21");
+    Setze("MIDI", "MetronomVolume", "89");
+    LeseMetronomEinstellungen();
+    Metrum(4, 4, 0, 120.0f);
+  }
+
   // Moves the clock to `ms` after StartZeit and runs the list as a tick would.
   void TickBei(int64_t ms) {
     clock_.ms = StartZeit + ms;
