@@ -239,6 +239,23 @@ TEST_F(KeyboardTest, EscapeStopsARunWithoutATapAndAfterwardsTheKeysWorkAsInIdle)
   EXPECT_EQ(LiesChronik().size(), 2u);
 }
 
+TEST_F(KeyboardTest, EscapeEndsTheAdjustmentRunWhichHasNoStopAndKeepsItsCorrection) {
+  A(M::Menu[M::MENU_JUST])->trigger();
+  QApplication::processEvents();
+  Ticke(304);
+  ASSERT_EQ(Justiermodus, 1);
+  ASSERT_EQ(UebungLaeuft, 1);
+  ASSERT_FALSE(A(M::Werkzeug[M::TOOL_STOP])->isEnabled());
+  M::Slider[M::SLID_TEMPO]->SetValue(250 - 42);  // a correction of 42 ms
+  const long taps = Taps();
+  Taste(haupt_, Qt::Key_Escape);
+  EXPECT_EQ(Taps(), taps);
+  EXPECT_EQ(AktModus, 0);
+  EXPECT_EQ(Justiermodus, 0);
+  EXPECT_EQ(IniClass::Value("", "MIDI", "msec"), 42);
+  EXPECT_FALSE(Sichtbar(InfoFenster::Fenster));  // no rating for the adjustment
+}
+
 TEST_F(KeyboardTest, ASignalEndsTheProgramAndKeepsTheRunWithItsTaps) {
   InstalliereSignalEnde();
   ASSERT_TRUE(OeffneDatei(bar_));
