@@ -18,6 +18,9 @@ namespace {
 constexpr int kUebung = 4;  // AktModus of a practice run
 
 InfoFensterSchnittstelle* installiert = nullptr;
+// The page shown is a lesson's information, which the run waits for; help or about pages
+// opened while a run is stopped start nothing.
+bool lektionsInfo = false;
 
 HeadlessInfoFenster& Ersatz() {
   static HeadlessInfoFenster fenster;
@@ -47,7 +50,8 @@ std::string InfoSeitenPfad(int kind, const std::string& name) {
 void InfoFensterGeschlossen() {
   if (MdiGadgets::Fenster) MdiGadgets::Fenster->SetEnabled(true);
   // The run waited for the player to read the lesson information.
-  if (AktModus == kUebung) AutoStartZeit = Millisecs() + 300;
+  if (AktModus == kUebung && lektionsInfo) AutoStartZeit = Millisecs() + 300;
+  lektionsInfo = false;
 }
 
 int HeadlessInfoFenster::ShowAs(int kind, const std::string& name) {
@@ -68,7 +72,11 @@ void HeadlessInfoFenster::Schliessen() {
 int ZeigeLektionenInfo(const std::string& datei) {
   const std::string name = NurDateiName(datei);
   if (HtmlAusLektionHook) HtmlAusLektionHook(datei == BenutzerPfad + name ? name : datei, 1);
+  lektionsInfo = true;
   return DasInfoFenster().ShowAs(3, "Lektion");
 }
 
-int ZeigeBewertung() { return DasInfoFenster().ShowAs(2, ""); }
+int ZeigeBewertung() {
+  lektionsInfo = false;
+  return DasInfoFenster().ShowAs(2, "");
+}

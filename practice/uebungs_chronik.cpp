@@ -7,6 +7,7 @@
 
 #include "bars/datei_namen.h"
 #include "bars/lektion.h"
+#include "bars/modus_flags.h"
 #include "bars/takt_zustand.h"
 #include "base/api_class.h"
 #include "base/datei_auswahl.h"
@@ -18,6 +19,7 @@
 #include "practice/lauf_bilanz.h"
 #include "practice/schuss_typ.h"
 #include "practice/timing_tendenz.h"
+#include "sound/nachspielen.h"
 
 namespace {
 
@@ -152,4 +154,14 @@ void LaufInChronik() {
   if (LaufArt().empty()) return;  // no run began
   ChronikAnhaengen(LaufEintrag());
   LaufVorbei();
+}
+
+void OffenenLaufBuchen() {
+  if (LaufArt().empty()) return;
+  // A bar that still records taps has not been booked yet (a menu command or the run's
+  // end would have stopped it).
+  if (UebungLaeuft == 1) StopNachspielen();
+  LaufInChronik();
+  ProzentSumme = TaktAnzahl = GesamtProzent = 0;
+  Prozent = 0.0f;
 }

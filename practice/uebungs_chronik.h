@@ -39,3 +39,7 @@ std::vector<ChronikEintrag> LiesChronik(int* beschaedigt = nullptr);
 ChronikEintrag LaufEintrag();
 // Writes it; called when a run ends, before its totals are cleared.
 void LaufInChronik();
+// A run left without its end (the program quits, another run begins in its place): the bar
+// still open is booked as the end of the run would book it, the run goes into the history,
+// and its totals are cleared. Nothing without a run.
+void OffenenLaufBuchen();

@@ -8,7 +8,11 @@
 #include "bars/such_takte.h"
 #include "bars/takt_zeit.h"
 #include "bars/takt_zustand.h"
+#include "base/status_line.h"
 #include "notation/geometrie.h"
+#include "practice/einzaehlen.h"
+#include "practice/lauf_flags.h"
+#include "practice/lauf_werkzeuge.h"
 #include "shell/mdi.h"
 #include "sound/nachspielen.h"
 #include "sound/sound_typ.h"
@@ -18,14 +22,20 @@ namespace {
 constexpr int kSuche = 11;
 
 // A resize silences a playing bar until play is pressed again. Idle has nothing to play,
-// so it offers no play button.
+// so it offers no play button. A practice run that was playing says why it fell silent.
 void Stille() {
+  const bool spielte = LaufGeht() && Justiermodus == 0;
   if (AktModus != 0) {
     Mdi::SchalteWerkzeug(Mdi::TOOL_STOP, false);
     Mdi::SchalteWerkzeug(Mdi::TOOL_PLAY, true);
   }
   SoundTyp::ResetListe();
   StartNachspielen(0, -1, -1);
+  if (!spielte) return;
+  AutoStartZeit = 0;
+  EinzaehlenVergessen();
+  ZeigeLaufZustand();
+  SetzeStatusText("{{The window changed its size, so the music stopped. Start (Space) plays on.}}");
 }
 
 // Snaps a window made smaller than the minimum back to it, keeping its position.

@@ -15,7 +15,6 @@
 #include "shell/parameter.h"
 #include "shell/tmy_app.h"
 #include "sound/audio_input.h"
-#include "sound/midi.h"
 
 namespace {
 
@@ -56,7 +55,8 @@ void Mdi::MenuAction(int number) {
   if (!MenuBereit(number)) return;
   switch (number) {
     case MENU_BROWS:
-      LektionenBrowser::Show(0);  // the mode chosen before
+      // The File menu's browser is for practice, whatever the toolbar opened it for last.
+      LektionenBrowser::Show(kUebung);
       break;
     case MENU_OPEN:
       AllLoadingActions();
@@ -82,8 +82,7 @@ void Mdi::MenuAction(int number) {
     case MENU_EXIT:
       // An unsaved bar or drum pattern: the user cancelled.
       if (!EditorForm::Verlassen() || !DrumEditor::Verlassen()) break;
-      MIDI::Close();
-      ProzessBeenden();
+      ProgrammEnde();  // as the close box: a run goes into the history
       break;
     case MENU_PLAY:
       LektionenBrowser::Show(4);

@@ -19,6 +19,7 @@
 #include "practice/lade_nachspielen.h"
 #include "practice/lauf_bilanz.h"
 #include "practice/lauf_flags.h"
+#include "practice/lauf_werkzeuge.h"
 #include "practice/modus_wechsel.h"
 #include "practice/schuss_typ.h"
 #include "practice/tempo_regler.h"
@@ -76,6 +77,7 @@ bool IstAutomatischeLektion(const std::string& datei) {
 }
 
 void Justierlauf() {
+  OffenenLaufBuchen();
   M::SwitchSomeMenus({4, 10, 11, 16, 2, 3}, {12});
   Justiermodus = 1;
   AktDatei = DatenPfad + "Takt0000999.tkt";  // eight quarter notes at tempo 80
@@ -93,6 +95,8 @@ void Justierlauf() {
 }
 
 int Uebung(int modus, int frage) {
+  // A stopped run is still open when another lesson is chosen: it is booked first.
+  OffenenLaufBuchen();
   Layout(60);
   M::SwitchSomeMenus({4, 10, 11, 16, 2, 3}, {12});
   SystemAbstand = 20;
@@ -121,6 +125,7 @@ int Uebung(int modus, int frage) {
   } else {
     if (M::Fortschritt) M::Fortschritt->SetVisible(false);
     Werkzeuge(UebungsWerkzeuge());
+    ZeigeLaufZustand();  // the run is about to start: play is not offered
   }
   const int faktor = IniClass::Value("", "MIDI", "TempoFaktor");
   TempoRegler("{{Speed}}", -50, 50, faktor, std::to_string(faktor) + "%");

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "practice/info_fenster.h"
 #include "practice/lauf_flags.h"
+#include "practice/lauf_werkzeuge.h"
 #include "practice/quiz.h"
 #include "practice/tipp_eingabe.h"
 #include "practice/uebungs_chronik.h"
@@ -103,9 +104,11 @@ void TMyApp::OnEvent(const GadgetEreignis* event) {
       bool drumsSpielten = false;
       if (AktModus == kDrumEditor) {
         drumsSpielten = DrumEditor::Anhalten();
-      } else if (e.Daten != Mdi::MENU_CLOSE) {
-        // Closing stops the run itself; stopping it here first would book the bar twice
-        // and the rating page would disagree with the overall figure the panel showed.
+      } else if (e.Daten != Mdi::MENU_CLOSE && e.Daten != Mdi::MENU_EXIT &&
+                 !(AktModus == kUebung && !LaufGeht())) {
+        // Closing and quitting stop the run themselves; stopping it here first would book
+        // the bar twice and the rating page would disagree with the overall figure the
+        // panel showed. A stopped run is silent already and keeps its bar and taps.
         StopNachspielen();
       }
       Mdi::MenuAction(e.Daten);
@@ -249,8 +252,8 @@ void SetzeAktivesFensterHook(std::function<Gadget*()> hook) { aktivesFensterHook
 void ProgrammEnde() {
   if (endet) return;
   endet = true;
-  // Quitting in the middle of a run keeps its practice time in the history.
-  if (AktModus == kUebung || AktModus == kQuiz) LaufInChronik();
+  // Quitting in the middle of a run, in whatever way, keeps the run in the history.
+  if (AktModus == kUebung || AktModus == kQuiz) OffenenLaufBuchen();
   MIDI::Close();
   if (MikrofonAn == 1) {
     AudioAufnahmeStoppen();
@@ -258,11 +261,6 @@ void ProgrammEnde() {
     MikrofonAn = 0;
   }
   // The canvas goes with the window, which the front end tears down after its loop.
-  if (endeHook) endeHook();
-}
-
-void ProzessBeenden() {
-  endet = true;
   if (endeHook) endeHook();
 }
 

@@ -56,5 +56,3 @@ bool ProgrammEndet();
 // Whether the last close of the main window was refused (the user chose to keep an
 // unsaved bar); asking clears it.
 bool SchliessenAbgelehnt();
-// Ends the process through the hook without the other steps (the menu's exit).
-void ProzessBeenden();

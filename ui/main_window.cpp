@@ -33,6 +33,7 @@
 #include "ui/qt_file_dialog.h"
 #include "ui/qt_system_viewer.h"
 #include "ui/qt_uebersetzung.h"
+#include "ui/signal_ende.h"
 #include "ui/tasten_kuerzel.h"
 
 namespace {
@@ -191,6 +192,7 @@ void MainWindow::AudioRuhe(bool ruht) {
 
 int RunMainWindow(int argc, char** argv, const std::string& datei) {
   QApplication app(argc, argv);
+  InstalliereSignalEnde();
   MainWindow fenster;
   fenster.Verbinde();
   fenster.Zeige();

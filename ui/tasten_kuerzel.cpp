@@ -11,11 +11,14 @@
 #include <QShortcut>
 
 #include "bars/modus_flags.h"
+#include "practice/lauf_werkzeuge.h"
 #include "shell/mdi.h"
 #include "ui/haupt_fenster.h"
 #include "ui/qt_gadget.h"
 
 namespace {
+
+constexpr int kUebung = 4;  // AktModus of a practice or adjustment run
 
 QtAktionGadget* AlsAktion(Gadget* gadget) { return dynamic_cast<QtAktionGadget*>(gadget); }
 
@@ -51,6 +54,25 @@ void PlayOderStop() {
       return;
     }
   }
+}
+
+bool Ausloesen(int item) {
+  QtAktionGadget* g = AlsAktion(Mdi::Werkzeug[item]);
+  if (!g || !g->Aktion() || !g->Aktion()->isEnabled()) return false;
+  g->Aktion()->trigger();
+  return true;
+}
+
+// Escape stops a run that goes; the adjustment run, which has no stop, it ends.
+void EscapeHaeltAn() {
+  if (!LaufGeht()) return;
+  if (!Ausloesen(Mdi::TOOL_STOP) && Justiermodus == 1) Ausloesen(Mdi::TOOL_EXIT);
+}
+
+bool IstEscape(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  const auto* taste = static_cast<const QKeyEvent*>(event);
+  return taste->key() == Qt::Key_Escape && taste->modifiers() == Qt::NoModifier;
 }
 
 void Kuerzel(Gadget* gadget, const QKeySequence& folge) {
@@ -104,12 +126,18 @@ void InstalliereTastenKuerzel(HauptFenster* fenster) {
 TastenWache::TastenWache(HauptFenster* fenster) : QObject(fenster), fenster_(fenster) {}
 
 bool TastenWache::eventFilter(QObject* objekt, QEvent* event) {
-  if (event->type() != QEvent::ShortcutOverride) return false;
   auto* widget = qobject_cast<QWidget*>(objekt);
   if (!widget || widget->window() != fenster_) return false;
+  // In a practice or adjustment run Escape is never a tap: it stops the run.
+  if (AktModus == kUebung && IstEscape(event)) {
+    const auto* taste = static_cast<const QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress && !taste->isAutoRepeat()) EscapeHaeltAn();
+    return true;
+  }
+  if (event->type() != QEvent::ShortcutOverride) return false;
   // An accepted override is no shortcut: the key reaches the widget as a key press, and
   // from there the window, which makes it a tap.
-  if (UebungLaeuft == 1) {
+  if (LaufGeht()) {
     event->accept();
     return true;
   }

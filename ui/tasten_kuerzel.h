@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard access outside a practice run: mnemonics in the menus, shortcuts for the common
 // commands (shown in the menus and in the toolbar's tips), and the guard that keeps every key
-// a tap while a run records taps.
+// but Escape a tap while a run goes; Escape stops it.
 #pragma once
 
 #include <QKeySequence>
@@ -25,9 +25,11 @@ QSet<QChar> MnemonicsDerNachbarn(const QAction* aktion);
 // main window's gadgets (Mdi::FormLoad).
 void InstalliereTastenKuerzel(HauptFenster* fenster);
 
-// While a practice run records taps, no key may set off a shortcut or a mnemonic: it goes
-// to the window as a tap, exactly as without shortcuts. Outside a run, Space belongs to a
-// focused button rather than to play and stop.
+// While a practice run goes (plays, counts in or is about to start), no key may set off a
+// shortcut or a mnemonic: it goes to the window as a tap, exactly as without shortcuts.
+// Escape is the exception: it stops the run and is never a tap. A stopped run leaves the
+// keys to their commands as in idle. Outside a run, Space belongs to a focused button rather
+// than to play and stop.
 class TastenWache : public QObject {
  public:
   explicit TastenWache(HauptFenster* fenster);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard outside and inside a practice run: shortcuts and mnemonics work while no run
-// records taps, and not one of them fires during a run, where every key stays a tap; the
-// lesson browser and the information window with Tab, Enter and Escape; and a bar or lesson
-// opened from the command line.
+// goes, and not one of them fires during a run, where every key stays a tap but Escape, which
+// stops it; after a stop the keys work as in idle; the lesson browser and the information
+// window with Tab, Enter and Escape; a bar or lesson opened from the command line; and the end
+// by a signal, which keeps the run in the practice history.
 
 // clang-format off
 // Before Qt, whose "slots" keyword would otherwise rewrite the fake's member of that name.
@@ -21,6 +22,7 @@
 #include <QSet>
 #include <QTest>
 #include <algorithm>
+#include <csignal>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@
 #include "notation/geometrie.h"
 #include "practice/lauf_flags.h"
 #include "practice/schuss_typ.h"
+#include "practice/uebungs_chronik.h"
 #include "qt_test_helfer.h"
 #include "shell/datei_oeffnen.h"
 #include "shell/info_fenster_form.h"
@@ -42,12 +45,14 @@
 #include "shell/startup.h"
 #include "shell/tmy_app.h"
 #include "sound/sound_typ.h"
+#include "sound/takt_kette.h"
 #include "support/fake_clock.h"
 #include "support/fake_file_dialog.h"
 #include "support/temp_home.h"
 #include "ui/haupt_fenster.h"
 #include "ui/main_window.h"
 #include "ui/qt_gadget.h"
+#include "ui/signal_ende.h"
 
 namespace {
 
@@ -178,6 +183,95 @@ TEST_F(KeyboardTest, DuringARunEveryKeyIsATapAndNoShortcutFires) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_EQ(AktModus, 4);
   EXPECT_EQ(UebungLaeuft, 1);
+}
+
+TEST_F(KeyboardTest, EscapeStopsARunWithoutATapAndAfterwardsTheKeysWorkAsInIdle) {
+  ASSERT_TRUE(OeffneDatei(bar_));
+  Ticke(304);
+  ASSERT_EQ(UebungLaeuft, 1);
+  Ticke(100);
+  Taste(haupt_, Qt::Key_5);
+  const long taps = Taps();
+  Taste(haupt_, Qt::Key_Escape);
+  EXPECT_EQ(Taps(), taps);
+  EXPECT_EQ(Wiedergabe, 0);
+  EXPECT_TRUE(SoundListe.empty());
+  EXPECT_EQ(AktModus, 4);  // the lesson stays open
+  EXPECT_TRUE(A(M::Werkzeug[M::TOOL_PLAY])->isEnabled());
+  EXPECT_FALSE(A(M::Werkzeug[M::TOOL_STOP])->isEnabled());
+  EXPECT_EQ(
+      haupt_->StatusLabel()->text().toStdString(),
+      "Stopped. Start (Space) plays on; the door icon (File > Close) ends the run and shows its rating.");
+  Taste(haupt_, Qt::Key_Escape);  // stopped, Escape is no tap either
+  EXPECT_EQ(Taps(), taps);
+
+  // Space plays on, and Escape stops once more.
+  Taste(haupt_, Qt::Key_Space);
+  EXPECT_EQ(Wiedergabe, 1);
+  EXPECT_EQ(Taps(), taps);
+  Ticke(100);
+  Taste(haupt_, Qt::Key_Escape);
+  EXPECT_EQ(Wiedergabe, 0);
+
+  // F1 is the help; closed again, it starts nothing.
+  Taste(haupt_, Qt::Key_F1);
+  ASSERT_TRUE(Sichtbar(InfoFenster::Fenster));
+  Taste(W(InfoFenster::Fenster), Qt::Key_Escape);
+  EXPECT_FALSE(Sichtbar(InfoFenster::Fenster));
+  ASSERT_TRUE(Warte([&] { return haupt_->isActiveWindow(); }));
+  Ticke(400);
+  EXPECT_EQ(Wiedergabe, 0);
+  EXPECT_EQ(AutoStartZeit, 0);
+
+  // Ctrl+O opens another bar, which starts; the stopped run went into the history.
+  dialog_->antworten.push_back(bar_);
+  Taste(haupt_, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(dialog_->fragen.size(), 1u);
+  EXPECT_EQ(LiesChronik().size(), 1u);
+  Ticke(304);
+  EXPECT_EQ(Wiedergabe, 1);
+  EXPECT_EQ(UebungLaeuft, 1);
+
+  // Stopped again, Ctrl+Q quits, and the run is kept too.
+  Taste(haupt_, Qt::Key_Escape);
+  Taste(haupt_, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(ProgrammEndet());
+  EXPECT_EQ(LiesChronik().size(), 2u);
+}
+
+TEST_F(KeyboardTest, EscapeEndsTheAdjustmentRunWhichHasNoStopAndKeepsItsCorrection) {
+  A(M::Menu[M::MENU_JUST])->trigger();
+  QApplication::processEvents();
+  Ticke(304);
+  ASSERT_EQ(Justiermodus, 1);
+  ASSERT_EQ(UebungLaeuft, 1);
+  ASSERT_FALSE(A(M::Werkzeug[M::TOOL_STOP])->isEnabled());
+  M::Slider[M::SLID_TEMPO]->SetValue(250 - 42);  // a correction of 42 ms
+  const long taps = Taps();
+  Taste(haupt_, Qt::Key_Escape);
+  EXPECT_EQ(Taps(), taps);
+  EXPECT_EQ(AktModus, 0);
+  EXPECT_EQ(Justiermodus, 0);
+  EXPECT_EQ(IniClass::Value("", "MIDI", "msec"), 42);
+  EXPECT_FALSE(Sichtbar(InfoFenster::Fenster));  // no rating for the adjustment
+}
+
+TEST_F(KeyboardTest, ASignalEndsTheProgramAndKeepsTheRunWithItsTaps) {
+  InstalliereSignalEnde();
+  ASSERT_TRUE(OeffneDatei(bar_));
+  Ticke(304);
+  const int64_t start = StartZeit;
+  for (int beat = 0; beat < 3; ++beat) {  // 480 ms a beat
+    Ticke(static_cast<int>(start + beat * 480 - uhr_.ms));
+    Taste(haupt_, Qt::Key_5);
+  }
+  ASSERT_EQ(Taps(), 3);
+  std::raise(SIGTERM);
+  ASSERT_TRUE(Warte([] { return ProgrammEndet(); }));
+  const std::vector<ChronikEintrag> chronik = LiesChronik();
+  ASSERT_EQ(chronik.size(), 1u);
+  EXPECT_EQ(chronik[0].Tipps, 3);
+  EXPECT_EQ(chronik[0].Datei, "Takt7351001.tkt");
 }
 
 TEST_F(KeyboardTest, TheLessonBrowserAndTheLessonInformationWorkWithTabEnterAndEscape) {

@@ -22,6 +22,7 @@
 #include "base/localization.h"
 #include "notation/geometrie.h"
 #include "platform/audio_capture.h"
+#include "practice/lauf_bilanz.h"
 #include "practice/lauf_flags.h"
 #include "practice/schuss_typ.h"
 #include "qt_test_helfer.h"
@@ -61,6 +62,7 @@ class QtProgrammTest : public TempHome {
     SetzeZufall(&zufall_);
     StartResetForTest();
     AktModus = UebungLaeuft = Justiermodus = 0;
+    LaufVorbei();    // no run of an earlier test is left to book
     PanelHoehe = 0;  // as in a program just started
     LektionenBrowser::Stufe = 0;
     VorDemStart();
