@@ -59,6 +59,8 @@ void SetzeMuster(const std::string& dateiName, const platform::Image& bild) {
   }
 }
 
+void EigeneMusterVergessen() { EigeneMuster().clear(); }
+
 void MusterBilderLeeren() {
   for (platform::Image& bild : MusterBilder) bild = platform::Image{};
   EigeneMuster().clear();

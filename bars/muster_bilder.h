@@ -31,5 +31,8 @@ const platform::Image* MusterVon(const std::string& dateiName);
 // Keeps a thumbnail for the bar file name: in the table or under its name.
 void SetzeMuster(const std::string& dateiName, const platform::Image& bild);
 
+// Forgets the thumbnails kept by name (the bars may have been saved anew).
+void EigeneMusterVergessen();
+
 // Forgets every thumbnail.
 void MusterBilderLeeren();

@@ -75,9 +75,11 @@ void NaechstesEingebautes() {
   }
 }
 
-// A new request lists the folder afresh; pictures of bars no longer there are dropped.
+// A new request (a bar may have been saved) lists the folder afresh; pictures of bars no
+// longer there are dropped, and those kept by name are made again when next needed.
 void BenutzerRundeBeginnen() {
   BenutzerMusterPhase = 2;
+  EigeneMusterVergessen();
   benutzerNummern = BenutzerTaktNummern(0, kLetzteBenutzerNummer);
   benutzerNaechster = 0;
   std::vector<bool> da(kLetzteBenutzerNummer + 1, false);

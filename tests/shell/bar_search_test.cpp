@@ -155,6 +155,7 @@ TEST_F(BarSearchTest, AllThumbnailsAreMadeWhileIdleOrInTheSearchAndThenTheTickMa
 
   // A bar save dialog makes them again, so a new bar gets its picture and a removed one
   // loses it.
+  SetzeMuster("My eighths.tkt", MusterBilder[1]);
   DateiAuswahl(TaktePfad, 2, 1);
   EXPECT_EQ(BenutzerMusterPhase, 1);
   EXPECT_FALSE(TaktRuht());
@@ -164,6 +165,7 @@ TEST_F(BarSearchTest, AllThumbnailsAreMadeWhileIdleOrInTheSearchAndThenTheTickMa
   TickeBis(clock_.ms + 4);
   EXPECT_FALSE(MusterBilder[607].Empty());
   EXPECT_TRUE(MusterBilder[605].Empty());
+  EXPECT_EQ(MusterVon("My eighths.tkt"), nullptr);  // made again when a lesson needs it
   EXPECT_EQ(BenutzerMusterPhase, 0);
 }
 
