@@ -154,10 +154,11 @@ void QtAktionGadget::SetTip(const std::string& tip) {
 
 void QtAktionGadget::ZeigeTip() {
   if (!aktion_ || rolle_ != Rolle::kEintrag) return;
-  const QString tip = QString::fromStdString(Lokalisiere(Tip()));
+  const QString tip = Tip().empty() ? QString() : QString::fromStdString(Lokalisiere(Tip()));
   aktion_->setToolTip(tip);
   aktion_->setStatusTip(tip);
-  // A menu shows only the tips it is told to; entries without one show nothing.
+  if (tip.isEmpty()) return;
+  // A menu shows only the tips it is told to show; its entries without one show nothing.
   for (QObject* o : aktion_->associatedObjects()) {
     if (auto* menue = qobject_cast<QMenu*>(o)) menue->setToolTipsVisible(true);
   }
