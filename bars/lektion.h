@@ -18,6 +18,14 @@ struct LektionTyp {
   int Nr = 0;  // 1 .. StepAnzahl
 };
 
+// The title and level a lesson saved by the user carries for the lesson browser. The title
+// goes under the key of the user's language and under the English key, which every
+// language falls back to.
+struct LektionsKopf {
+  std::string Titel;
+  int Level = 1;  // 1 .. 8
+};
+
 // More steps than a lesson file may ask for; a larger Steps value is cut to this.
 inline constexpr int kMaxSteps = 999;
 

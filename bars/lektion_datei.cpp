@@ -37,6 +37,19 @@ void LiesTempo(const std::string& text, LektionTyp& step) {
   }
 }
 
+// Title and level as the shipped lessons carry them. A line break in the title would end
+// the value early; it becomes a blank.
+std::string KopfZeilen(const LektionsKopf& kopf) {
+  std::string titel = kopf.Titel;
+  for (char& c : titel) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  std::string zeilen = "Name_EN=" + titel + "\r\n";
+  if (AktSprache == 1) zeilen += "Name_DE=" + titel + "\r\n";
+  if (AktSprache == 2) zeilen += "Name_CZ=" + titel + "\r\n";
+  return zeilen + "Level=" + std::to_string(std::clamp(kopf.Level, 1, 8)) + "\r\n";
+}
+
 }  // namespace
 
 int SaveTyp::LoadLektionFromKlartext(const std::string& pfad) {
@@ -64,8 +77,9 @@ int SaveTyp::LoadLektionFromKlartext(const std::string& pfad) {
   return StepAnzahl;
 }
 
-int SaveTyp::SaveLektionII(const std::string& pfad) {
-  std::string text = "[General]\r\nSteps=" + std::to_string(LektionsListe.size()) +
+int SaveTyp::SaveLektionII(const std::string& pfad, const LektionsKopf* kopf) {
+  std::string text = "[General]\r\n" + (kopf ? KopfZeilen(*kopf) : std::string()) +
+                     "Steps=" + std::to_string(LektionsListe.size()) +
                      "\r\nAblauf=" + std::to_string(Ablauf) + "\r\n";
   int nummer = 0;
   for (const LektionTyp& step : LektionsListe) {

@@ -19,8 +19,20 @@ extern platform::Image MusterBilder[kMusterAnzahl];
 // outside the table for names that are not bar names.
 int MusterIndex(const std::string& dateiName);
 
+// True for the names the table serves: a built-in bar ("Takt0000" + number) or one of the
+// user's numbered bars ("Takt" + owner code + number), the number below the table's end.
+// Any other bar (saved under a name of its own, or numbered by another installation) has
+// its thumbnail kept under its name.
+bool HatMusterPlatz(const std::string& dateiName);
+
 // The thumbnail of a bar file name; nullptr when there is none.
 const platform::Image* MusterVon(const std::string& dateiName);
+
+// Keeps a thumbnail for the bar file name: in the table or under its name.
+void SetzeMuster(const std::string& dateiName, const platform::Image& bild);
+
+// Forgets the thumbnails kept by name (the bars may have been saved anew).
+void EigeneMusterVergessen();
 
 // Forgets every thumbnail.
 void MusterBilderLeeren();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct LektionsKopf;
+
 inline constexpr int kTaktZeilenMax = 100;  // lines of the bar buffer
 inline constexpr const char* kTaktFormat = "Format=vx-tw-v01";
 
@@ -78,5 +80,5 @@ class SaveTyp {
   static int LoadLektionFromKlartext(const std::string& pfad);
   static int VerwendeIrgendeinenTakt();
   static int VerwendeDiesenTakt(int n);
-  static int SaveLektionII(const std::string& pfad);
+  static int SaveLektionII(const std::string& pfad, const LektionsKopf* kopf = nullptr);
 };

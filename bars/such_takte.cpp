@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "bars/benutzer_takte.h"
 #include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "bars/muster_bilder.h"
@@ -125,8 +126,9 @@ int SucheTakte() {
 
   int i = 0;
   for (int n = 1; n <= kEingebauteSuche; ++n) Finde("Takt0000" + std::to_string(n) + ".tkt", i);
-  for (int n = 1; n <= kBenutzerSuche; ++n)
-    Finde(std::string("Takt") + Inhaber + std::to_string(n) + ".tkt", i);
+  // The user's folder is listed once: asking for each of the 399 possible names cost a
+  // file open each, paid by every lesson load.
+  for (int n : BenutzerTaktNummern(1, kBenutzerSuche)) Finde(BenutzerTaktName(n), i);
   SuchAnzahl = std::min(i, kSuchPlaetze - 1);
 
   const int sicht = SuchSichtHoehe();

@@ -33,6 +33,9 @@ class Gadget {
   virtual void SetSelection(int index) = 0;
   virtual int Selection() const = 0;
   virtual void SetProgress(int percent) = 0;
+  // A short note shown when the pointer rests on the gadget (a token text; "" for none).
+  virtual void SetTip(const std::string& tip) { (void)tip; }
+  virtual std::string Tip() const { return ""; }
 };
 
 class HeadlessGadget : public Gadget {
@@ -65,6 +68,8 @@ class HeadlessGadget : public Gadget {
   int Selection() const override { return selection_; }
   void SetProgress(int percent) override { progress_ = percent; }
   int Progress() const { return progress_; }
+  void SetTip(const std::string& tip) override { tip_ = tip; }
+  std::string Tip() const override { return tip_; }
 
  private:
   std::string text_;
@@ -77,4 +82,5 @@ class HeadlessGadget : public Gadget {
   std::vector<std::string> items_;
   int selection_ = -1;
   int progress_ = 0;
+  std::string tip_;
 };

@@ -70,6 +70,15 @@ struct Schrift {
   bool Fett = false;
 };
 
+// A text and a choice asked for together (FrageTextUndWahl).
+struct TextUndWahl {
+  std::string TextFrage;  // caption of the text field
+  std::string Text;       // proposed, then answered
+  std::string WahlFrage;  // caption of the list
+  std::vector<std::string> Wahl;
+  int Gewaehlt = 0;  // index into Wahl
+};
+
 class GadgetFabrik {
  public:
   virtual ~GadgetFabrik() = default;
@@ -140,6 +149,11 @@ class GadgetFabrik {
   // chooses). Returns the index of the answer chosen, -1 when closed without one.
   virtual int Frage(Gadget* eltern, const std::string& titel, const std::string& text,
                     const std::vector<std::string>& antworten) = 0;
+  // Asks for a line of text and one choice of a list in a small modal window over the
+  // window of `eltern`, with OK and Cancel: `eingabe` brings the captions (tokens), the
+  // proposed text and the choice shown first, and takes the answer. Returns false, leaving
+  // `eingabe` as it was, when the user cancels.
+  virtual bool FrageTextUndWahl(Gadget* eltern, const std::string& titel, TextUndWahl& eingabe) = 0;
 };
 
 // What a gadget reports: the kinds of the toolkit's event model.

@@ -187,3 +187,14 @@ int HeadlessFabrik::Frage(Gadget* /*eltern*/, const std::string& titel, const st
   Antworten.pop_front();
   return antwort;
 }
+
+bool HeadlessFabrik::FrageTextUndWahl(Gadget* /*eltern*/, const std::string& titel, TextUndWahl& eingabe) {
+  TextFragen.emplace_back(titel, eingabe);
+  if (TextAntworten.empty()) return true;
+  const std::optional<TextUndWahl> antwort = TextAntworten.front();
+  TextAntworten.pop_front();
+  if (!antwort) return false;
+  eingabe.Text = antwort->Text;
+  eingabe.Gewaehlt = antwort->Gewaehlt;
+  return true;
+}

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,12 @@ class HeadlessFabrik : public GadgetFabrik {
   // Answers with the prepared answers in order, then with -1 (closed unanswered).
   int Frage(Gadget* eltern, const std::string& titel, const std::string& text,
             const std::vector<std::string>& antworten) override;
+
+  // Records the question; answers with the next prepared answer (nullopt: cancelled), or,
+  // when none is prepared, with the proposal as it stands (OK pressed at once).
+  bool FrageTextUndWahl(Gadget* eltern, const std::string& titel, TextUndWahl& eingabe) override;
+  std::vector<std::pair<std::string, TextUndWahl>> TextFragen;
+  std::deque<std::optional<TextUndWahl>> TextAntworten;
 
   // A question the program asked, and the answers prepared for the next ones.
   struct GestellteFrage {

@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bar search over the whole library (500 built-in bars and 399 user bars on disk)
-// against its goal of 20 ms, and the thumbnails: one, and all 600 built-in ones made one
-// after the other, against the 4 ms of a tick (the background loading makes one per tick).
+// against its goal of 20 ms; a lesson load, which runs the search, with a few user bars
+// against its goal of 2 ms; and the thumbnails: one, all 600 built-in ones made one after
+// the other, and the whole library made in the background as the window's ticks make it
+// (a slice of 3 ms every 4 ms), against its goal of 3 s.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "bars/gesamt_takte.h"
+#include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "bars/muster_bilder.h"
+#include "bars/save_typ.h"
 #include "bars/such_kriterien.h"
 #include "bars/such_takte.h"
 #include "bars/takt_zustand.h"
 #include "base/api_class.h"
+#include "base/datei_auswahl.h"
 #include "base/status_line.h"
 #include "bench/bench_home.h"
 #include "notation/bilder.h"
@@ -91,5 +98,64 @@ void BM_AllBuiltInThumbnails(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AllBuiltInThumbnails)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A folder of `anzahl` user bars of its own, and a lesson of 16 built-in steps.
+std::string LektionMitBenutzerTakten(int anzahl) {
+  Bibliothek();
+  TaktePfad = BenutzerPfad + "Takte" + std::to_string(anzahl) + "/";
+  platform::MakeFolders(TaktePfad);
+  for (int n = 1; n <= anzahl; ++n) {
+    std::string text;
+    for (int i = 0; i < kTaktZeilenMax && !GesamtTakte[n][i].empty(); ++i) text += GesamtTakte[n][i] + "\r\n";
+    platform::WriteFileAtomic(TaktePfad + "Takt" + Inhaber + std::to_string(n) + ".tkt", text);
+  }
+  std::string lektion = "[General]\r\nSteps=16\r\nAblauf=1\r\n";
+  for (int k = 1; k <= 16; ++k) {
+    lektion +=
+        "[Step " + std::to_string(k) + "]\r\nTakt=Takt0000" + std::to_string(k) + ".tkt\r\nTempo=60-80\r\n";
+  }
+  const std::string pfad = BenutzerPfad + "Sechzehn.LSN";
+  platform::WriteFileAtomic(pfad, lektion);
+  return pfad;
+}
+
+// Opening a lesson runs the search once; all criteria are off, so every bar is tested.
+void BM_LessonLoad(benchmark::State& state) {
+  const std::string pfad = LektionMitBenutzerTakten(static_cast<int>(state.range(0)));
+  SetzeKriterien({});
+  AktModus = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(SaveTyp::LoadLektionFromKlartext(pfad));
+  state.counters["steps"] = StepAnzahl;
+  state.counters["found"] = SuchAnzahl;
+  TaktePfad = BenutzerPfad + "Takte/";
+}
+BENCHMARK(BM_LessonLoad)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The whole library (600 built-in numbers, then the 399 user bars) made by the background
+// loading on a tick every 4 ms, as the idle window runs it: wall time until the last one.
+void BM_WholeLibraryInTheBackground(benchmark::State& state) {
+  Bibliothek();
+  AktModus = 0;
+  int ticks = 0;
+  for (auto _ : state) {
+    MusterBilderLeeren();
+    MusterLadenResetForTest();
+    BenutzerMusterPhase = 0;
+    ticks = 0;
+    auto naechster = std::chrono::steady_clock::now();
+    while (MusterLadenOffen()) {
+      LadeMusterImHintergrund();
+      ++ticks;
+      naechster += std::chrono::milliseconds(4);
+      std::this_thread::sleep_until(naechster);
+    }
+  }
+  state.counters["ticks"] = ticks;
+}
+BENCHMARK(BM_WholeLibraryInTheBackground)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Making the thumbnails of the bar library, one per tick.
+// Making the thumbnails of the bar library, in time-bounded slices.
 #include "notation/muster_bild.h"
 
+#include <vector>
+
+#include "bars/benutzer_takte.h"
 #include "bars/datei_namen.h"
+#include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "bars/muster_bilder.h"
 #include "bars/save_typ.h"
@@ -13,6 +17,7 @@
 #include "base/mdi_gadgets.h"
 #include "base/status_line.h"
 #include "notation/bild_element.h"
+#include "notation/bilder.h"
 #include "notation/geometrie.h"
 #include "notation/leinwand.h"
 #include "notation/takt_foto.h"
@@ -25,23 +30,102 @@ namespace {
 
 constexpr int kIdle = 0, kSuche = 11;
 constexpr int kLetztesMuster = 600;
-constexpr int kLetztesBenutzerMuster = 999;  // the user's bar 399
+constexpr int kLetzteBenutzerNummer = 399;
 constexpr int kFotoBreite = 340;
+constexpr int kNamensBand = 12;          // pixels below the bar for its name
+constexpr double kNamensGroesse = 0.26;  // of the text font
 
-int muster = 0;            // the built-in bar made last
-int64_t naechsteZeit = 0;  // the next built-in thumbnail is due after this
-int benutzerMuster = 0;    // 600 + the user's bar made last
+int muster = 0;                    // the built-in bar made last
+std::vector<int> benutzerNummern;  // the user's bars still to be made, in order
+size_t benutzerNaechster = 0;      // index into benutzerNummern
+int gezeigterStand = -1;           // the percentage the status line shows
 
 bool LaedtImHintergrund() { return AktModus == kIdle || AktModus == kSuche; }
 
 void AlleGemacht(const char* meldung) {
   SetzeStatusText(meldung);
   MdiGadgets::SchalteMenu(MdiGadgets::MENU_LESSON, true);
+  if (Gadget* eintrag = MdiGadgets::Menu[MdiGadgets::MENU_LESSON]) eintrag->SetTip("");
 }
 
 void Aufraeumen() {
   BildBreite = 950;
   NamenAnzeigen = 0;
+}
+
+// While "Create exercise" waits for the pictures, the status line says so and how far.
+void ZeigeStand() {
+  const int prozent = muster * 100 / kLetztesMuster;
+  if (prozent == gezeigterStand) return;
+  gezeigterStand = prozent;
+  SetzeStatusText(ErsetzePlatzhalter("{{Making the bar pictures for 'Create exercise': [*] %}}",
+                                     std::to_string(prozent)));
+}
+
+void NaechstesEingebautes() {
+  ++muster;
+  const std::string datei = "Takt0000" + std::to_string(muster) + ".tkt";
+  platform::Image bild = MusterBildErstellen(TaktePfad + datei);
+  if (!bild.Empty()) MusterBilder[muster] = bild;
+  Aufraeumen();
+  if (muster == kLetztesMuster) {
+    gezeigterStand = -1;
+    AlleGemacht("{{All patterns loaded!}}");
+    BenutzerMusterPhase = 1;
+  }
+}
+
+// A new request (a bar may have been saved) lists the folder afresh; pictures of bars no
+// longer there are dropped, and those kept by name are made again when next needed.
+void BenutzerRundeBeginnen() {
+  BenutzerMusterPhase = 2;
+  EigeneMusterVergessen();
+  benutzerNummern = BenutzerTaktNummern(0, kLetzteBenutzerNummer);
+  benutzerNaechster = 0;
+  std::vector<bool> da(kLetzteBenutzerNummer + 1, false);
+  for (int n : benutzerNummern) da[n] = true;
+  for (int n = 0; n <= kLetzteBenutzerNummer; ++n) {
+    if (!da[n]) MusterBilder[kBenutzerMusterAnfang + n] = platform::Image{};
+  }
+}
+
+void NaechstesBenutzerMuster() {
+  if (BenutzerMusterPhase == 1) BenutzerRundeBeginnen();
+  if (benutzerNaechster < benutzerNummern.size()) {
+    const int n = benutzerNummern[benutzerNaechster++];
+    platform::Image bild = MusterBildErstellen(TaktePfad + BenutzerTaktName(n));
+    MusterBilder[kBenutzerMusterAnfang + n] = bild;
+    Aufraeumen();
+  }
+  if (benutzerNaechster >= benutzerNummern.size() && BenutzerMusterPhase == 2) {
+    AlleGemacht("{{Additional patterns added!}}");
+    BenutzerMusterPhase = 0;
+  }
+}
+
+// What a thumbnail is labelled with: a built-in bar by its number, any other by its file
+// name without the extension.
+std::string MusterName(const std::string& datei) {
+  const int nummer = EingebauteNummer(datei);
+  if (nummer >= 0) return std::to_string(nummer);
+  const size_t punkt = datei.find_last_of('.');
+  return punkt == std::string::npos ? datei : datei.substr(0, punkt);
+}
+
+// The picture with a band below it that carries the name, small and dark grey, cut at the
+// picture's width.
+platform::Image MitNamensBand(const platform::Image& foto, const std::string& name) {
+  if (foto.Empty()) return foto;
+  platform::Canvas band(foto.Width(), foto.Height() + kNamensBand);
+  if (!band.Ok()) return foto;
+  band.SetBlend(platform::Blend::kAlpha);
+  band.SetColor(255, 255, 255);
+  band.DrawImage(foto, 0, 0);
+  band.SetFont(Schrift);
+  band.SetScale(kNamensGroesse, kNamensGroesse);
+  band.SetColor(90, 90, 90);
+  band.DrawText(name, 2, foto.Height() + (kNamensBand - band.TextHeight()) / 2);
+  return band.Grab(0, 0, foto.Width(), foto.Height() + kNamensBand);
 }
 
 }  // namespace
@@ -55,7 +139,9 @@ platform::Image MusterBildErstellen(const std::string& pfad) {
     return {};
   }
   ErwartungenAn = 0;
-  NamenAnzeigen = 1;
+  // The name goes into a band of its own below the bar: drawn in the bar's head room it
+  // met the clef's "8" and the stems.
+  NamenAnzeigen = 0;
   SetzeMassstab(4);
   BildBreite = 330;
   if (!SaveTyp::LoadTaktFromKlartext(quelle)) return {};
@@ -73,54 +159,40 @@ platform::Image MusterBildErstellen(const std::string& pfad) {
   platform::Image foto = TaktFoto(kFotoBreite);
   SetzeLeinwand(vorher);
   Aufraeumen();
-  return foto;
+  return MitNamensBand(foto, MusterName(name));
 }
 
-void LadeNaechstesMuster() {
-  if (!(Millisecs() > naechsteZeit) || !LaedtImHintergrund()) return;
-  if (muster > kLetztesMuster) return;
-  ++muster;
-  if (muster > kLetztesMuster) return;
-  if (muster == kLetztesMuster) {
-    AlleGemacht("{{All patterns loaded!}}");
-    BenutzerMusterPhase = 1;
-  }
-  const std::string datei = "Takt0000" + std::to_string(muster) + ".tkt";
-  platform::Image bild = MusterBildErstellen(TaktePfad + datei);
-  if (muster % 13 == 0) SetzeStatusText(ErsetzePlatzhalter("{{Loading pattern [*]...}}", datei));
-  if (!bild.Empty()) {
-    MusterBilder[muster] = bild;
-    naechsteZeit = Millisecs() + 1;
-  }
-  Aufraeumen();
+bool MusterLadenOffen() { return muster < kLetztesMuster || BenutzerMusterPhase != 0; }
+
+void LadeMusterImHintergrund(double budgetMs) {
+  if (!LaedtImHintergrund() || !MusterLadenOffen()) return;
+  const double ende = MillisecsGenau() + budgetMs;
+  do {
+    if (muster < kLetztesMuster) {
+      NaechstesEingebautes();
+      if (muster < kLetztesMuster) ZeigeStand();
+    } else {
+      NaechstesBenutzerMuster();
+    }
+  } while (MusterLadenOffen() && MillisecsGenau() < ende);
 }
 
-void LadeNaechstesBenutzerMuster() {
-  if (!LaedtImHintergrund() || BenutzerMusterPhase == 0) return;
-  // A new request starts over from bar 0, even when it comes while the last bar is due.
-  if (BenutzerMusterPhase == 1) {
-    BenutzerMusterPhase = 2;
-    benutzerMuster = kBenutzerMusterAnfang;
-  } else {
-    ++benutzerMuster;
+void MusterFuerLektion() {
+  if (AktModus != kSuche) return;
+  for (const LektionTyp& step : LektionsListe) {
+    if (step.Datei.empty() || MusterVon(step.Datei)) continue;
+    if (!IstReinerDateiName(step.Datei)) continue;
+    platform::Image bild = MusterBildErstellen(TaktePfad + step.Datei);
+    Aufraeumen();
+    if (!bild.Empty()) SetzeMuster(step.Datei, bild);
   }
-  if (benutzerMuster >= kLetztesBenutzerMuster) {
-    benutzerMuster = kLetztesBenutzerMuster;
-    AlleGemacht("{{Additional patterns added!}}");
-    BenutzerMusterPhase = 0;
-  }
-  const std::string datei =
-      std::string("Takt") + Inhaber + std::to_string(benutzerMuster - kBenutzerMusterAnfang) + ".tkt";
-  platform::Image bild = MusterBildErstellen(TaktePfad + datei);
-  if (benutzerMuster % 13 == 0) SetzeStatusText(ErsetzePlatzhalter("{{Loading user pattern [*]...}}", datei));
-  if (!bild.Empty()) MusterBilder[benutzerMuster] = bild;
-  Aufraeumen();
 }
 
 void MusterLadenResetForTest() {
   muster = 0;
-  naechsteZeit = 0;
-  benutzerMuster = 0;
+  benutzerNummern.clear();
+  benutzerNaechster = 0;
+  gezeigterStand = -1;
 }
 
 int MusterLadenStand() { return muster; }

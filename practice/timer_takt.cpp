@@ -89,8 +89,10 @@ void TimerTakt() {
 }
 
 bool TaktRuht() {
+  // Thumbnails still to be made keep the full pace: at the slow one they took minutes.
   return AktModus == 0 && UebungLaeuft != 1 && AutoStartZeit <= 0 && SliderZeit <= 0 && MidiEmpfang != 1 &&
-         SoundListe.empty() && !GehalteneTaste[0] && !GehalteneTaste[1] && !GehalteneTaste[2];
+         SoundListe.empty() && !GehalteneTaste[0] && !GehalteneTaste[1] && !GehalteneTaste[2] &&
+         !(TimerTaktHooks.HintergrundOffen && TimerTaktHooks.HintergrundOffen());
 }
 
 void InstalliereTimerTakt() {

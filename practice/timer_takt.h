@@ -12,8 +12,9 @@ void TimerTakt();
 // Installs TimerTakt as the window's tick hook and the microphone's tap handler.
 void InstalliereTimerTakt();
 // True while nothing that runs on the clock can change what the canvas shows: no sound due, no
-// run or quiz, no start or slider change waiting, no key held, the idle screen. Then only an
-// event can change it, and the tick may slow down.
+// run or quiz, no start or slider change waiting, no key held, the idle screen, no thumbnail
+// of the bar library left to make. Then only an event can change it, and the tick may slow
+// down.
 bool TaktRuht();
 
 // Steps of modules that are not part of the practice run. Each is left empty until its
@@ -28,8 +29,10 @@ struct TaktHooks {
   std::function<void()> PdfSchritt;
   // Asks the canvas to repaint by mode (the window repaints after each tick by itself).
   std::function<void()> NeuZeichnen;
-  // A little more of the bar library's thumbnails.
+  // A slice of a few milliseconds of the bar library's thumbnails.
   std::function<void()> HintergrundLaden;
+  // True while the background loading has work left.
+  std::function<bool()> HintergrundOffen;
 };
 extern TaktHooks TimerTaktHooks;
 

@@ -106,7 +106,9 @@ void Mdi::BaueMenus(GadgetFabrik& f) {
   eintrag(optionen, "{{Help}}", MENU_HELP);
   eintrag(optionen, "{{MIKRO}}", MENU_MIKRO);
 
+  // Offered once the bar pictures are made; until then its tip says why.
   Menu[MENU_LESSON]->SetEnabled(false);
+  Menu[MENU_LESSON]->SetTip("{{Available when the bar pictures are made, a few seconds after the start}}");
   for (int id = 0; id < 50; ++id) {
     if (Menu[id] && !MenuBereit(id)) Menu[id]->SetEnabled(false);
   }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "bars/datei_namen.h"
 #include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
@@ -13,6 +14,9 @@
 #include "bars/such_takte.h"
 #include "base/api_class.h"
 #include "base/datei_auswahl.h"
+#include "base/ini_class.h"
+#include "base/localization.h"
+#include "base/status_line.h"
 #include "notation/muster_bild.h"
 #include "practice/tempo_regler.h"
 #include "practice/timer_takt.h"
@@ -27,7 +31,8 @@ namespace {
 using M = Mdi;
 
 constexpr int kSuche = 11;
-constexpr int kRadSchritt = 85;  // pixels per notch of the wheel: about one picture
+constexpr int kRadSchritt = 85;    // pixels per notch of the wheel: about one picture
+constexpr int kHoechsteStufe = 8;  // lesson levels run 1 .. 8
 
 int Wert(int slider) { return M::Slider[slider] ? M::Slider[slider]->Value() : 0; }
 int Auswahl(int combo) { return M::Combo[combo] ? std::max(0, M::Combo[combo]->Selection()) : 0; }
@@ -50,6 +55,30 @@ void TempoBereichAnwenden(int nummer) {
 void ZeigeAblauf() {
   if (M::Combo[M::COMBO_SUCH_REIHE])
     M::Combo[M::COMBO_SUCH_REIHE]->SetSelection(Ablauf == 1 || Ablauf == 2 ? Ablauf : 0);
+}
+
+std::string OhneOrdnerUndEndung(const std::string& pfad) {
+  std::string name = NurDateiName(pfad);
+  const size_t punkt = name.find_last_of('.');
+  return punkt == std::string::npos ? name : name.substr(0, punkt);
+}
+
+// Title and level of the lesson about to be saved, asked in the user's language: the
+// title its file name, or the title it was loaded with, the level likewise.
+bool FrageLektionsKopf(const std::string& pfad, LektionsKopf& kopf) {
+  TextUndWahl frage;
+  frage.TextFrage = "{{Title}}:";
+  frage.WahlFrage = "{{Level}}:";
+  for (int stufe = 1; stufe <= kHoechsteStufe; ++stufe) frage.Wahl.push_back(std::to_string(stufe));
+  const bool geladen = !LektionsPfad.empty() && LektionsPfad == pfad;
+  frage.Text = geladen ? LektionsTitel() : OhneOrdnerUndEndung(pfad);
+  const int stufe = geladen ? IniClass::Value(LektionsPfad, "General", "Level") : 0;
+  frage.Gewaehlt = std::clamp(stufe, 1, kHoechsteStufe) - 1;
+  GadgetFabrik* f = M::Fabrik();
+  if (f && !f->FrageTextUndWahl(M::Fenster, "{{Save exercise}}", frage)) return false;
+  kopf.Titel = frage.Text.empty() ? OhneOrdnerUndEndung(pfad) : frage.Text;
+  kopf.Level = frage.Gewaehlt + 1;
+  return true;
 }
 
 }  // namespace
@@ -143,7 +172,17 @@ void SuchStreifenHook(const GadgetEreignis& ereignis) {
   if (M::Fabrik() && M::Leinwand) M::Fabrik()->ZeichneJetzt(M::Leinwand);
 }
 
+// A new exercise: no steps, no file, the order the panel shows.
+void NeueLektion() {
+  LektionsListe.clear();
+  StepAnzahl = 0;
+  LektionsName.clear();
+  LektionsPfad.clear();
+  Ablauf = Auswahl(M::COMBO_SUCH_REIHE);
+}
+
 void SucheStart() {
+  NeueLektion();
   TaktZiehenZuruecksetzen();
   SucheTakte();
   // The screen opens with both strips at their top.
@@ -158,6 +197,9 @@ void SucheLaden() {
   if (!AktDatei.empty() && ApiClass::FileExists(AktDatei) && GrossEndung(AktDatei) == "LSN") {
     SaveTyp::LoadLektionFromKlartext(AktDatei);
     ZeigeAblauf();
+    // Steps whose bars the background loading has not made (or never makes: bars saved
+    // under a name of their own) get their pictures now.
+    MusterFuerLektion();
   }
   TaktZiehenZuruecksetzen();
   SucheTakte();
@@ -166,14 +208,18 @@ void SucheLaden() {
 
 void SucheSpeichern() {
   AktDatei = DateiAuswahl(AktDatei, 1, 1);
-  if (!AktDatei.empty()) SaveTyp::SaveLektionII(AktDatei);
+  if (AktDatei.empty()) return;
+  LektionsKopf kopf;
+  if (!FrageLektionsKopf(AktDatei, kopf)) {
+    SetzeStatusText(ErsetzePlatzhalter("{{Exercise not saved}}: '[*]'", AktDatei));
+    return;
+  }
+  SaveTyp::SaveLektionII(AktDatei, &kopf);
 }
 
 void InstalliereBarSuche() {
-  TimerTaktHooks.HintergrundLaden = [] {
-    LadeNaechstesMuster();
-    LadeNaechstesBenutzerMuster();
-  };
+  TimerTaktHooks.HintergrundLaden = [] { LadeMusterImHintergrund(); };
+  TimerTaktHooks.HintergrundOffen = MusterLadenOffen;
   ModusHooks.SucheStart = SucheStart;
   // The drum editor's sliders may sit in the same hook; theirs stay as they are.
   WeitereReglerHook = [vorher = std::move(WeitereReglerHook)](int nummer, int position) {

@@ -54,6 +54,7 @@ void StepGreifen() {
   M::SetMySliderValue(M::SlID_TEMPO_SUCH_2, step.Tempo2, 0, "");
   if (M::Combo[M::COMBO_SUCH_ZAEHL]) M::Combo[M::COMBO_SUCH_ZAEHL]->SetSelection(step.ZaehlenAn);
   ZeigeStepDrum(step.Drum);
+  ZiehDatei = step.Datei;
   ZiehBild = MusterIndex(step.Datei);
   ZiehVersatzX = LektionsBildX() - MausX;
   ZiehVersatzY = p->y - MausY;
@@ -109,8 +110,10 @@ void Loslassen() {
 
 void MaleGezogenes() {
   platform::Canvas& c = Leinwand();
-  const platform::Image& bild =
-      ZiehBild >= 0 && ZiehBild < kMusterAnzahl ? MusterBilder[ZiehBild] : platform::Image{};
+  // By name: a bar saved under a name of its own keeps its picture outside the table.
+  const platform::Image* gefunden = MusterVon(ZiehDatei);
+  static const platform::Image kKeines;
+  const platform::Image& bild = gefunden ? *gefunden : kKeines;
   const int w = bild.Empty() ? kBildBreite : bild.Width();
   const int h = bild.Empty() ? kLeerHoehe : bild.Height();
   const int x = MausX + ZiehVersatzX, y = MausY + ZiehVersatzY;

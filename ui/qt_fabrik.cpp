@@ -27,6 +27,7 @@
 #include "ui/parameter_gadgets.h"
 #include "ui/qt_gadget.h"
 #include "ui/stepper_widget.h"
+#include "ui/text_und_wahl_dialog.h"
 
 namespace {
 
@@ -390,4 +391,8 @@ int QtGadgetFabrik::Frage(Gadget* eltern, const std::string& titel, const std::s
     if (box.clickedButton() == knoepfe[i]) return static_cast<int>(i);
   }
   return -1;
+}
+
+bool QtGadgetFabrik::FrageTextUndWahl(Gadget* eltern, const std::string& titel, TextUndWahl& eingabe) {
+  return ZeigeTextUndWahl(WidgetVon(eltern), titel, eingabe);
 }

@@ -48,6 +48,7 @@ class QtGadgetFabrik : public GadgetFabrik {
   void Tastenkuerzel(Gadget* eintrag, const std::vector<std::string>& kuerzel) override;
   int Frage(Gadget* eltern, const std::string& titel, const std::string& text,
             const std::vector<std::string>& antworten) override;
+  bool FrageTextUndWahl(Gadget* eltern, const std::string& titel, TextUndWahl& eingabe) override;
 
   // Shows every text again in the active language (after a change of AktSprache).
   void Relokalisiere();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -142,6 +143,24 @@ void QtAktionGadget::ZeigeAn(const std::string& lokalisiert) {
     menue_->setTitle(gezeigt);
   } else {
     aktion_->setText(gezeigt);
+  }
+  ZeigeTip();
+}
+
+void QtAktionGadget::SetTip(const std::string& tip) {
+  HeadlessGadget::SetTip(tip);
+  ZeigeTip();
+}
+
+void QtAktionGadget::ZeigeTip() {
+  if (!aktion_ || rolle_ != Rolle::kEintrag) return;
+  const QString tip = Tip().empty() ? QString() : QString::fromStdString(Lokalisiere(Tip()));
+  aktion_->setToolTip(tip);
+  aktion_->setStatusTip(tip);
+  if (tip.isEmpty()) return;
+  // A menu shows only the tips it is told to show; its entries without one show nothing.
+  for (QObject* o : aktion_->associatedObjects()) {
+    if (auto* menue = qobject_cast<QMenu*>(o)) menue->setToolTipsVisible(true);
   }
 }
 

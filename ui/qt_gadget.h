@@ -87,11 +87,15 @@ class QtAktionGadget : public QtGadget {
   // The key of the command: a menu entry reacts to it and shows it; a toolbar item names it
   // in its tip (the entry with the same key does the work).
   void SetzeKuerzel(const QKeySequence& folge);
+  // A menu entry's tip, shown while the pointer rests on it (also when it is disabled).
+  void SetTip(const std::string& tip) override;
 
  protected:
   void ZeigeAn(const std::string& lokalisiert) override;
 
  private:
+  void ZeigeTip();
+
   QPointer<QAction> aktion_;
   QPointer<QMenu> menue_;
   Rolle rolle_;

@@ -4,6 +4,7 @@
 // steps, the step controls, scrolling, painting, and saving, loading and practising.
 #include <gtest/gtest.h>
 
+#include "bars/gesamt_takte.h"
 #include "bars/muster_bilder.h"
 #include "bars/such_kriterien.h"
 #include "bars/such_takte.h"
@@ -92,57 +93,80 @@ class BarSearchTest : public PracticeTest {
   TMyApp app_;
 };
 
-TEST_F(BarSearchTest, ThumbnailsAreMadeOnePerTickWhileIdleOrInTheSearch) {
+// A clock that moves on by a millisecond whenever the loading looks at it: each thumbnail
+// then seems to take a millisecond.
+class SchrittUhr : public FakeClock {
+ public:
+  double MillisekundenGenau() override { return static_cast<double>(ms++); }
+};
+
+TEST_F(BarSearchTest, ThumbnailsAreMadeInSlicesOfAFewMillisecondsAtTheFullTickRate) {
+  SchrittUhr uhr;
+  uhr.ms = clock_.ms;
+  SetzeUhr(&uhr);
+  AktModus = 0;
+  EXPECT_FALSE(TaktRuht());  // pictures to make: the tick keeps its full pace
+  EXPECT_NE(M::Menu[M::MENU_LESSON]->Tip(), "");
+  TimerTakt();
+  // The slice ends once its three milliseconds are used up.
+  EXPECT_EQ(MusterLadenStand(), 3);
+  EXPECT_FALSE(M::Menu[M::MENU_LESSON]->Enabled());
+  EXPECT_EQ(StatusText(), "Making the bar pictures for 'Create exercise': 0 %");
+  for (int i = 0; i < 99; ++i) TimerTakt();
+  EXPECT_EQ(MusterLadenStand(), 300);
+  EXPECT_EQ(StatusText(), "Making the bar pictures for 'Create exercise': 50 %");
+  SetzeUhr(&clock_);
+}
+
+TEST_F(BarSearchTest, AllThumbnailsAreMadeWhileIdleOrInTheSearchAndThenTheTickMayRest) {
   WriteText(TaktePfad + "Takt73515.tkt", TaktText("4|0|4", 90, 1, {N(0, 96), N(0, 96, 2)}));
   WriteText(TaktePfad + "Takt7351400.tkt", TaktText("4|0|4", 90, 0, VierViertel()));
-  AktModus = 4;  // a run is not disturbed
-  TickeBis(clock_.ms + 100);
-  EXPECT_EQ(MusterLadenStand(), 0);
+  WriteText(TaktePfad + "Takt735107.tkt", TaktText("4|0|4", 90, 0, VierViertel()));  // not bar 7
+  // A run and the editors use the bar buffer: the loading waits for them.
+  for (int modus : {1, 4, 10}) {
+    AktModus = modus;
+    TickeBis(clock_.ms + 100);
+    EXPECT_EQ(MusterLadenStand(), 0) << modus;
+  }
 
+  // The clock stands still within a tick here, so one slice does all.
   AktModus = 0;
-  TickeBis(clock_.ms + 4 * 599);
-  EXPECT_FALSE(M::Menu[M::MENU_LESSON]->Enabled());
-  EXPECT_EQ(StatusText(), "Loading pattern Takt0000598.tkt...");
   TickeBis(clock_.ms + 4);
   EXPECT_EQ(MusterLadenStand(), 600);
   EXPECT_TRUE(M::Menu[M::MENU_LESSON]->Enabled());
-  EXPECT_EQ(StatusText(), "All patterns loaded!");
+  EXPECT_EQ(M::Menu[M::MENU_LESSON]->Tip(), "");
   for (int n : {1, 250, 500}) {
     ASSERT_FALSE(MusterBilder[n].Empty()) << n;
     EXPECT_LE(MusterBilder[n].Width(), 340);
   }
-  EXPECT_EQ(MusterBilder[1].Height(), 72);      // one system at scale 4
-  EXPECT_TRUE(MusterBilder[501].Empty());       // the library ends at 500
-  EXPECT_EQ(MusterBilder[1].Pixel(0, 0).a, 0);  // transparent around the notes
+  EXPECT_EQ(MusterBilder[1].Height(), 72 + 12);  // one system at scale 4, and the name below
+  EXPECT_TRUE(MusterBilder[501].Empty());        // the library ends at 500
+  EXPECT_EQ(MusterBilder[1].Pixel(0, 0).a, 0);   // transparent around the notes
   EXPECT_EQ(BildBreite, 950);
   EXPECT_EQ(NamenAnzeigen, 0);
 
-  // Then the user's bars 0..399, one per tick without a gate.
-  TickeBis(clock_.ms + 4 * 400);
+  // The user's bars 0..399 that lie in their folder follow in the same slice.
   EXPECT_EQ(BenutzerMusterPhase, 0);
   EXPECT_EQ(StatusText(), "Additional patterns added!");
   ASSERT_FALSE(MusterBilder[605].Empty());
-  EXPECT_EQ(MusterBilder[605].Height(), 152);  // two systems
+  EXPECT_EQ(MusterBilder[605].Height(), 152 + 12);  // two systems
+  EXPECT_TRUE(MusterBilder[607].Empty());
+  EXPECT_TRUE(TaktRuht());
 
-  // A bar save dialog makes them again, so a new bar gets its picture.
+  // A bar save dialog makes them again, so a new bar gets its picture and a removed one
+  // loses it.
+  SetzeMuster("My eighths.tkt", MusterBilder[1]);
   DateiAuswahl(TaktePfad, 2, 1);
   EXPECT_EQ(BenutzerMusterPhase, 1);
+  EXPECT_FALSE(TaktRuht());
   WriteText(TaktePfad + "Takt73517.tkt", TaktText("4|0|4", 90, 0, VierViertel()));
-  TickeBis(clock_.ms + 4 * 401);
+  platform::RemoveFile(TaktePfad + "Takt73515.tkt");
+  AktModus = 11;
+  TickeBis(clock_.ms + 4);
   EXPECT_FALSE(MusterBilder[607].Empty());
+  EXPECT_TRUE(MusterBilder[605].Empty());
+  EXPECT_EQ(MusterVon("My eighths.tkt"), nullptr);  // made again when a lesson needs it
   EXPECT_EQ(BenutzerMusterPhase, 0);
-}
-
-TEST_F(BarSearchTest, ANewRequestForUserThumbnailsIsNotLostAtTheEndOfARound) {
-  AktModus = 0;
-  BenutzerMusterPhase = 1;
-  TickeBis(clock_.ms + 4 * 399);  // bars 0..398: one tick before the round ends
-  ASSERT_EQ(BenutzerMusterPhase, 2);
-  WriteText(TaktePfad + "Takt73512.tkt", TaktText("4|0|4", 90, 0, VierViertel()));
-  BenutzerMusterPhase = 1;
-  TickeBis(clock_.ms + 4 * 3);
-  EXPECT_EQ(BenutzerMusterPhase, 2);
-  EXPECT_FALSE(MusterBilder[602].Empty());
 }
 
 TEST_F(BarSearchTest, DraggingFoundBarsBuildsTheLessonAndDraggingAStepOutRemovesIt) {
@@ -186,7 +210,8 @@ TEST_F(BarSearchTest, StepsMoveWithinTheLessonStrip) {
   Daumen({1, 2, 3});
   Suche();
   for (int k = 0; k < 3; ++k) Ablegen(k);
-  Ziehe(LektionX(), StepY(0), LektionX(), StepY(2) + 70);  // below the last picture
+  const LeistenPlatz letzter = LektionsPlaetze().back();
+  Ziehe(LektionX(), StepY(0), LektionX(), letzter.y + letzter.h + 2);  // below the last picture
   EXPECT_EQ(Takte(), (std::vector<std::string>{"Takt00002.tkt", "Takt00003.tkt", "Takt00001.tkt"}));
   EXPECT_EQ(AuswahlStep, 2);  // still chosen where it went
   Ziehe(LektionX(), StepY(2), LektionX(), StepY(0));
@@ -333,7 +358,7 @@ TEST_F(BarSearchTest, TheStripsArePaintedWithTheChosenStepAndTheDraggedPicture) 
   EXPECT_EQ(c.Pixel(LektionsLeisteLinks() + 2, gewaehlt.y - 3), (platform::Rgba{255, 160, 0, 255}));
   const int x = LektionX() + ZiehVersatzX, y = StepY(1) - 7 + ZiehVersatzY;
   EXPECT_EQ(c.Pixel(x - 1, y - 1), (platform::Rgba{111, 111, 111, 255}));
-  EXPECT_EQ(c.Pixel(x + 5, y + erster.h - 2), (platform::Rgba{255, 255, 255, 255}));
+  EXPECT_EQ(c.Pixel(x + erster.bild->Width() - 2, y + erster.h - 2), (platform::Rgba{255, 255, 255, 255}));
   Maus(EreignisArt::kMausAuf, kErgebnisX, 5);
 }
 
@@ -381,6 +406,119 @@ TEST_F(BarSearchTest, PreselectionBarsPractisesTheLastSearchResult) {
   EXPECT_EQ(LektionsName, "Search");
   EXPECT_EQ(StepAnzahl, gefunden);
   EXPECT_EQ(ZweiSysteme, 1);
+}
+
+TEST_F(BarSearchTest, ANewExerciseStartsWithAnEmptyLessonStrip) {
+  Daumen({1, 2});
+  const std::string pfad = BenutzerPfad + "Alt.LSN";
+  WriteText(pfad,
+            "[General]\r\nSteps=2\r\nAblauf=1\r\n[Step 1]\r\nTakt=Takt00001.tkt\r\n"
+            "[Step 2]\r\nTakt=Takt00002.tkt\r\n");
+  SaveTyp::LoadLektionFromKlartext(pfad);
+  ASSERT_EQ(LektionsListe.size(), 2u);
+  Suche();
+  EXPECT_TRUE(LektionsListe.empty());
+  EXPECT_TRUE(LektionsPlaetze().empty());
+  EXPECT_EQ(StepAnzahl, 0);
+  EXPECT_EQ(LektionsPfad, "");
+  Ablegen(0);
+  EXPECT_EQ(Takte(), (std::vector<std::string>{"Takt00001.tkt"}));
+}
+
+// Bars saved under a name of their own have no place in the thumbnail table, and the user's
+// numbered bars may not be made yet: a loaded lesson gets their pictures on demand.
+TEST_F(BarSearchTest, EveryStepOfALoadedLessonShowsItsPicture) {
+  Daumen({1});
+  WriteText(TaktePfad + "My eighths.tkt", TaktText("4|0|4", 90, 0, VierViertel()));
+  WriteText(TaktePfad + "Takt73515.tkt", TaktText("4|0|4", 90, 1, {N(0, 96), N(0, 96, 2)}));
+  WriteText(TaktePfad + "Takt12345.tkt", TaktText("4|0|4", 90, 0, VierViertel()));  // another owner
+  const std::string pfad = BenutzerPfad + "Mix.LSN";
+  WriteText(pfad,
+            "[General]\r\nSteps=5\r\n[Step 1]\r\nTakt=My eighths.tkt\r\n"
+            "[Step 2]\r\nTakt=Takt73515.tkt\r\n[Step 3]\r\nTakt=Takt00001.tkt\r\n"
+            "[Step 4]\r\nTakt=Takt12345.tkt\r\n[Step 5]\r\nTakt=missing.tkt\r\n");
+  MusterBilder[kBenutzerMusterAnfang] = MusterBilder[1];  // user bar 0 is no stand-in
+  Suche();
+  dialog_.antworten.push_back(pfad);
+  Werkzeug(M::TOOL_LOAD);
+  const std::vector<LeistenPlatz> plaetze = LektionsPlaetze();
+  ASSERT_EQ(plaetze.size(), 5u);
+  for (int i = 0; i < 4; ++i) EXPECT_NE(plaetze[i].bild, nullptr) << LektionsListe[i].Datei;
+  EXPECT_NE(plaetze[0].bild, &MusterBilder[kBenutzerMusterAnfang]);
+  EXPECT_EQ(plaetze[1].bild, &MusterBilder[605]);
+  EXPECT_EQ(plaetze[1].h, 152 + 12);
+  EXPECT_EQ(plaetze[4].bild, nullptr);  // nothing to read: an empty place
+  EXPECT_EQ(plaetze[4].h, kLeerHoehe);
+
+  // Dragged, a step shows its own picture.
+  Maus(EreignisArt::kMausAb, LektionX(), StepY(0));
+  EXPECT_EQ(MusterVon(ZiehDatei), plaetze[0].bild);
+  Maus(EreignisArt::kMausAuf, LektionX(), StepY(0));
+}
+
+TEST_F(BarSearchTest, SavingAsksForTitleAndLevelAndTheLessonBrowserReadsThem) {
+  Daumen({1, 2, 3, 4, 5});
+  Suche();
+  for (int k = 0; k < 5; ++k) Ablegen(k);
+  const std::string pfad = BenutzerPfad + "My eighths.LSN";
+
+  // Cancelled: nothing is written, and the status line says so.
+  dialog_.antworten.push_back(pfad);
+  fabrik_.TextAntworten.push_back(std::nullopt);
+  Werkzeug(M::TOOL_SAVE);
+  ASSERT_EQ(fabrik_.TextFragen.size(), 1u);
+  const TextUndWahl& frage = fabrik_.TextFragen[0].second;
+  EXPECT_EQ(frage.Text, "My eighths");  // the file name by default
+  EXPECT_EQ(frage.Wahl.size(), 8u);
+  EXPECT_EQ(frage.Gewaehlt, 0);
+  EXPECT_FALSE(platform::FileExists(pfad));
+  EXPECT_EQ(StatusText(), "Exercise not saved: '" + pfad + "'");
+
+  // In German: the title under the German key and the English one, and the level.
+  AktSprache = 1;
+  dialog_.antworten.push_back(pfad);
+  TextUndWahl antwort = frage;
+  antwort.Text = "Meine Achtel";
+  antwort.Gewaehlt = 2;
+  fabrik_.TextAntworten.push_back(antwort);
+  Werkzeug(M::TOOL_SAVE);
+  EXPECT_EQ(IniClass::Lesen(pfad, "General", "Name_DE"), "Meine Achtel");
+  EXPECT_EQ(IniClass::Lesen(pfad, "General", "Name_EN"), "Meine Achtel");
+  EXPECT_EQ(IniClass::Value(pfad, "General", "Level"), 3);
+  EXPECT_EQ(IniClass::Value(pfad, "General", "Steps"), 5);
+  EXPECT_EQ(LeseLokal(pfad, "General", "Name"), "Meine Achtel");
+
+  // Loaded and saved again, it proposes what it carries.
+  dialog_.antworten.push_back(pfad);
+  Werkzeug(M::TOOL_LOAD);
+  dialog_.antworten.push_back(pfad);
+  Werkzeug(M::TOOL_SAVE);
+  ASSERT_EQ(fabrik_.TextFragen.size(), 3u);
+  EXPECT_EQ(fabrik_.TextFragen[2].second.Text, "Meine Achtel");
+  EXPECT_EQ(fabrik_.TextFragen[2].second.Gewaehlt, 2);
+  EXPECT_EQ(fabrik_.TextFragen[2].first, "{{Save exercise}}");
+  AktSprache = 0;
+}
+
+// The name of a bar is set below it: the same bar under two names gives the same picture
+// above the band.
+TEST_F(BarSearchTest, AThumbnailCarriesItsNameInABandBelowTheBar) {
+  std::string text;
+  for (int i = 0; i < kTaktZeilenMax && !GesamtTakte[45][i].empty(); ++i) text += GesamtTakte[45][i] + "\r\n";
+  WriteText(TaktePfad + "Takt73519.tkt", text);
+  platform::Image eingebaut = MusterBildErstellen(TaktePfad + "Takt000045.tkt");
+  platform::Image eigen = MusterBildErstellen(TaktePfad + "Takt73519.tkt");
+  ASSERT_EQ(eingebaut.Height(), 72 + 12);
+  ASSERT_EQ(eigen.Height(), eingebaut.Height());
+  ASSERT_EQ(eigen.Width(), eingebaut.Width());
+  int imBild = 0, imBand = 0;
+  for (int y = 0; y < eingebaut.Height(); ++y) {
+    for (int x = 0; x < eingebaut.Width(); ++x) {
+      if (eingebaut.Pixel(x, y) != eigen.Pixel(x, y)) ++(y < 72 ? imBild : imBand);
+    }
+  }
+  EXPECT_EQ(imBild, 0);
+  EXPECT_GT(imBand, 20);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -65,9 +66,9 @@ class SearchWindowTest : public QtProgrammTest {
 
 TEST_F(SearchWindowTest, CreateExerciseAndDragAFoundBarIntoTheLessonWithTheMouse) {
   QAction* erstellen = static_cast<QtAktionGadget*>(M::Menu[M::MENU_LESSON])->Aktion();
-  EXPECT_FALSE(erstellen->isEnabled());
-  Ticke(4 * 601);  // one thumbnail per tick while idle
+  Ticke(4 * 601);  // the pictures are made in the first ticks while idle
   ASSERT_TRUE(erstellen->isEnabled());
+  EXPECT_TRUE(erstellen->statusTip().isEmpty());  // no tip once offered
   erstellen->trigger();
   QApplication::processEvents();
   ASSERT_EQ(AktModus, 11);
@@ -101,6 +102,31 @@ TEST_F(SearchWindowTest, CreateExerciseAndDragAFoundBarIntoTheLessonWithTheMouse
   balken->setValue(170);
   EXPECT_EQ(fenster_->Leinwand()->Gezeichnet(), vorher + 1);
   EXPECT_EQ(ErgebnisPlaetze()[0].y, -170);
+}
+
+// A menu entry's tip is shown by its menu while the pointer rests on it, in the status line
+// too, and follows the language.
+TEST_F(SearchWindowTest, AMenuEntrysTipIsShownByItsMenu) {
+  Gadget* eintrag = M::Menu[M::MENU_LESSON];
+  QAction* aktion = static_cast<QtAktionGadget*>(eintrag)->Aktion();
+  eintrag->SetEnabled(false);
+  eintrag->SetTip("{{Available when the bar pictures are made, a few seconds after the start}}");
+  EXPECT_EQ(aktion->toolTip().toStdString(),
+            "Available when the bar pictures are made, a few seconds after the start");
+  EXPECT_EQ(aktion->statusTip(), aktion->toolTip());
+  QMenu* themen = nullptr;
+  for (QObject* o : aktion->associatedObjects()) {
+    if (auto* m = qobject_cast<QMenu*>(o)) themen = m;
+  }
+  ASSERT_NE(themen, nullptr);
+  EXPECT_TRUE(themen->toolTipsVisible());
+  AktSprache = 1;
+  static_cast<QtAktionGadget*>(eintrag)->Relokalisiere();
+  EXPECT_EQ(aktion->toolTip().toStdString(),
+            "Verfügbar, sobald die Taktbilder erstellt sind, wenige Sekunden nach dem Start");
+  AktSprache = 0;
+  eintrag->SetTip("");
+  EXPECT_TRUE(aktion->statusTip().isEmpty());
 }
 
 }  // namespace
