@@ -10,12 +10,14 @@
 #include "platform/clock.h"
 #include "practice/bewertung.h"
 #include "practice/lauf_flags.h"
+#include "practice/quiz.h"
 
 std::function<int(const std::string& name, int breit)> HtmlAusLektionHook;
 
 namespace {
 
 constexpr int kUebung = 4;  // AktModus of a practice run
+constexpr int kQuiz = 5;
 
 InfoFensterSchnittstelle* installiert = nullptr;
 
@@ -48,6 +50,8 @@ void InfoFensterGeschlossen() {
   if (MdiGadgets::Fenster) MdiGadgets::Fenster->SetEnabled(true);
   // The run waited for the player to read the lesson information.
   if (AktModus == kUebung) AutoStartZeit = Millisecs() + 300;
+  // The quiz's first round begins only now, with its full time.
+  if (AktModus == kQuiz) QuizFortsetzen();
 }
 
 int HeadlessInfoFenster::ShowAs(int kind, const std::string& name) {

@@ -29,6 +29,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "practice/info_fenster.h"
+#include "practice/lauf_bilanz.h"
 #include "practice/lauf_flags.h"
 #include "practice/quiz.h"
 #include "practice/schuss_typ.h"
@@ -83,6 +84,7 @@ class PracticeTest : public TempHome {
     DrumEventsLoeschen();
     AudioEingangResetForTest();
     SchussResetForTest();
+    LaufBilanzResetForTest();
     QuizResetForTest();
     TimerTaktResetForTest();
     ReglerVergessen();
