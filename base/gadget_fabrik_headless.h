@@ -40,7 +40,7 @@ class AufgezeichnetesGadget : public HeadlessGadget {
   int Anker = kAnkerStandard;
   int Tag = 0;           // menu entries: the number the menu command receives
   int Index = 0;         // toolbar items: the item's index
-  std::string Tipp;      // toolbar items
+  std::string Tipp;      // toolbar items, and the tips of other gadgets
   bool IconLeer = true;  // toolbar items: no picture
   bool Umschalter = false;
   Rahmen Rand = Rahmen::kKeiner;
@@ -93,6 +93,7 @@ class HeadlessFabrik : public GadgetFabrik {
   Gadget* Fortschritt(Gadget* eltern, Platz platz) override;
   Gadget* Leinwand(Gadget* eltern, Platz platz, int anker, platform::Canvas* bild) override;
   void SetzeSchrift(Gadget* gadget, const Schrift& schrift) override;
+  void SetzeTipp(Gadget* gadget, const std::string& tipp) override;
   Gadget* Unterfenster(Gadget* eltern, const std::string& titel, int innenBreite, int innenHoehe) override;
   Gadget* Liste(Gadget* eltern, Platz platz) override;
   Gadget* HtmlAnsicht(Gadget* eltern, Platz platz, int anker) override;

@@ -129,7 +129,7 @@ void MdiGadgets::SwitchSomeMenus(const std::vector<int>& aus, const std::vector<
 void MdiGadgets::VergissGadgets() {
   Fenster = Leinwand = ToolBar = nullptr;
   Fortschritt = ProzentLinks = ProzentRechts = TempoAnzeige = PdfFortschritt = PdfTaktName = nullptr;
-  TendenzAnzeige = RampeAnzeige = nullptr;
+  TendenzAnzeige = RampeAnzeige = JustierKnopf = nullptr;
   std::fill(std::begin(Werkzeug), std::end(Werkzeug), nullptr);
   std::fill(std::begin(Menu), std::end(Menu), nullptr);
   std::fill(std::begin(Panel), std::end(Panel), nullptr);

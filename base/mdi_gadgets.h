@@ -165,6 +165,7 @@ class MdiGadgets {
   // target tempo.
   static inline Gadget* TendenzAnzeige = nullptr;
   static inline Gadget* RampeAnzeige = nullptr;
+  static inline Gadget* JustierKnopf = nullptr;  // "Use this value", in the adjustment run only
 
   // The factory Mdi::FormLoad used (nullptr before, and after the window is gone).
   static GadgetFabrik* Fabrik();

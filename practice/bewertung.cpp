@@ -6,12 +6,14 @@
 #include <optional>
 
 #include "bars/lektion.h"
+#include "bars/modus_flags.h"
 #include "base/api_class.h"
 #include "base/ini_class.h"
 #include "base/localization.h"
 #include "base/status_line.h"
 #include "base/text_encoding.h"
 #include "platform/files.h"
+#include "practice/quiz.h"
 #include "practice/schuss_typ.h"
 #include "practice/timing_tendenz.h"
 #include "practice/vorlage.h"
@@ -30,10 +32,13 @@ const char* NotenToken(int g) {
   return "{{Insufficient}}";
 }
 
+constexpr int kQuiz = 5;  // AktModus of the four-bar quiz
+
 // The template in the user's language: "Bewertung.vorl" is the German one, the others carry
-// the language's suffix; a language without its own falls back to the German page.
+// the language's suffix; a language without its own falls back to the German page. A quiz
+// has a page of its own: it counts answers, not bars, and has no timing.
 std::string Vorlage() {
-  const std::string deutsch = DatenPfad + "Bewertung.vorl";
+  const std::string deutsch = DatenPfad + (AktModus == kQuiz ? "QuizBewertung.vorl" : "Bewertung.vorl");
   if (AktSprache == 1) return deutsch;
   const std::string eigene = deutsch + SprachEndung(AktSprache);
   return platform::FileExists(eigene) ? eigene : deutsch;
@@ -53,6 +58,11 @@ std::string NotenWort(int g) { return Lokalisiere(NotenToken(g)); }
 std::string BewertungsProzent(int g) {
   // Like the panel: the whole number, no leading zeros, nothing cut past 100.
   return std::to_string(g) + "%";
+}
+
+std::string QuizAntworten() {
+  const std::string richtig = ErsetzePlatzhalter("{{[*] of [*] right}}", std::to_string(TaktAnzahl));
+  return ErsetzePlatzhalter(richtig, std::to_string(QuizGespielt));
 }
 
 std::string TendenzZeile(const TendenzWerte& werte) {
@@ -87,6 +97,8 @@ std::string BewertungsZeile(const std::string& zeile) {
         return TendenzZeile(LaufTendenz());
       case 6:
         return JustierHinweis(LaufTendenz());
+      case 7:
+        return QuizAntworten();
       default:
         return VorlagenFehler;
     }

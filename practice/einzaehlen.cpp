@@ -78,7 +78,9 @@ void MaleEinzaehlen() {
   const int laenge = FeldTaktLaenge() < 0 ? 0 : FeldTaktLaenge();
   // Right of the bar's end, where the paper is free, so no note is hidden.
   const double x = PosTyp::GetXPos(laenge) + 4.0 * Massstab;
-  c.SetColor(200, 40, 40);
+  // The blue-grey of a count, not the red of a rating: before the first tap nothing on the
+  // canvas may read as a grade.
+  c.SetColor(70, 100, 150);
   c.SetAlpha(0.7);
   c.DrawText(text, x, RandOben + SystemOben - c.TextHeight() / 4.0);
   c.SetAlpha(1.0);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "bars/lektion.h"
 #include "base/api_class.h"
 #include "base/ini_class.h"
 #include "base/localization.h"
@@ -36,6 +37,22 @@ std::string HerkunftsPfad(const std::string& datei) {
     if (!datei.empty() && ApiClass::FileExists(ordner + datei)) return ordner + datei;
   }
   return "";
+}
+
+// "Worst bars of <lesson>" in each language the lesson page may be read in, the lesson
+// named as that language names it (else by its file name).
+std::string UebeTitel(const std::string& quelle, const std::string& herkunft) {
+  static const std::pair<int, const char*> kSprachen[] = {{0, "_EN"}, {1, "_DE"}, {2, "_CZ"}};
+  const int vorher = AktSprache;
+  std::string zeilen;
+  for (const auto& [sprache, endung] : kSprachen) {
+    AktSprache = sprache;
+    std::string name = quelle.empty() ? "" : LeseLokal(quelle, "General", "Name");
+    if (name.empty()) name = herkunft.substr(0, herkunft.find_last_of('.'));
+    zeilen += std::string("Name") + endung + "=" + ErsetzePlatzhalter("{{Worst bars of [*]}}", name) + "\r\n";
+  }
+  AktSprache = vorher;
+  return zeilen;
 }
 
 }  // namespace
@@ -73,7 +90,7 @@ std::vector<std::pair<std::string, double>> MinutenProTag(const std::vector<Chro
 }
 
 std::vector<std::pair<std::string, int>> SchlechtesteTakte(const std::vector<ChronikEintrag>& laeufe,
-                                                           size_t anzahl) {
+                                                           size_t anzahl, int unter) {
   std::map<std::string, std::pair<int, int>> summen;  // bar -> (sum, runs)
   for (const ChronikEintrag& e : laeufe) {
     for (const auto& [takt, prozent] : e.TaktBeste) {
@@ -82,16 +99,24 @@ std::vector<std::pair<std::string, int>> SchlechtesteTakte(const std::vector<Chr
     }
   }
   std::vector<std::pair<std::string, int>> takte;
-  for (const auto& [takt, s] : summen) takte.emplace_back(takt, s.first / s.second);
+  for (const auto& [takt, s] : summen) {
+    if (s.first / s.second < unter) takte.emplace_back(takt, s.first / s.second);
+  }
   std::stable_sort(takte.begin(), takte.end(),
                    [](const auto& a, const auto& b) { return a.second < b.second; });
   if (takte.size() > anzahl) takte.resize(anzahl);
   return takte;
 }
 
+int SchlechtSchwelle() {
+  const int weiter = IniClass::Value("", "Allgemein", "WeiterNach");
+  return weiter > 0 ? weiter : 75;
+}
+
 std::string SchreibeUebeLektion(const std::vector<std::string>& takte, const std::string& herkunft) {
   const std::string quelle = HerkunftsPfad(herkunft);
-  std::string text = "[General]\r\nSteps=" + std::to_string(takte.size()) + "\r\nAblauf=1\r\n";
+  std::string text = "[General]\r\n" + UebeTitel(quelle, herkunft) + "Steps=" + std::to_string(takte.size()) +
+                     "\r\nAblauf=1\r\n";
   for (size_t i = 0; i < takte.size(); ++i) {
     text += "[Step " + std::to_string(i + 1) + "]\r\nTakt=" + takte[i] + "\r\n";
     StepVonHerkunft(quelle, takte[i], text);

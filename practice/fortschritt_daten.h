@@ -19,11 +19,17 @@ std::vector<ChronikEintrag> LaeufeDer(const std::vector<ChronikEintrag>& chronik
 // Minutes practised per day ("2026-12-13"), in the order of the runs.
 std::vector<std::pair<std::string, double>> MinutenProTag(const std::vector<ChronikEintrag>& laeufe);
 
-// The bars with the lowest best pass, averaged over the runs, at most `anzahl`, worst first.
+// The bars with the lowest best pass, averaged over the runs, at most `anzahl`, worst first;
+// only those whose average lies below `unter` (the move-on threshold: a bar above it has
+// been mastered and is not worth listing).
 std::vector<std::pair<std::string, int>> SchlechtesteTakte(const std::vector<ChronikEintrag>& laeufe,
-                                                           size_t anzahl = 5);
+                                                           size_t anzahl = 5, int unter = 101);
+
+// The move-on threshold (setting WeiterNach) below which a bar counts as one of the worst.
+int SchlechtSchwelle();
 
 // Writes the bars as the automatic lesson "Worst.LSNA" in the settings folder, each step
 // with the tempo, drums and counting of the lesson it came from where that lesson is
-// found. Its path, or "" when it could not be written (the status line says why).
+// found, titled "Worst bars of <lesson>" in each language. Its path, or "" when it could not be written (the
+// status line says why).
 std::string SchreibeUebeLektion(const std::vector<std::string>& takte, const std::string& herkunft);

@@ -10,12 +10,14 @@
 #include "platform/clock.h"
 #include "practice/bewertung.h"
 #include "practice/lauf_flags.h"
+#include "practice/quiz.h"
 
 std::function<int(const std::string& name, int breit)> HtmlAusLektionHook;
 
 namespace {
 
 constexpr int kUebung = 4;  // AktModus of a practice run
+constexpr int kQuiz = 5;
 
 InfoFensterSchnittstelle* installiert = nullptr;
 // The page shown is a lesson's information, which the run waits for; help or about pages
@@ -52,6 +54,8 @@ void InfoFensterGeschlossen() {
   // The run waited for the player to read the lesson information.
   if (AktModus == kUebung && lektionsInfo) AutoStartZeit = Millisecs() + 300;
   lektionsInfo = false;
+  // The quiz's first round begins only now, with its full time.
+  if (AktModus == kQuiz) QuizFortsetzen();
 }
 
 int HeadlessInfoFenster::ShowAs(int kind, const std::string& name) {

@@ -25,7 +25,8 @@ InfoFensterSchnittstelle& DasInfoFenster();
 std::string InfoSeitenPfad(int kind, const std::string& name);
 
 // Closing the information window (its OK button or its close box): the main window is
-// enabled again, and a practice run waiting for the lesson information starts 300 ms later.
+// enabled again, a practice run waiting for the lesson information starts 300 ms later,
+// and a quiz starts the clock of its first round.
 void InfoFensterGeschlossen();
 
 // The lesson's information page and the rating report, in the information window. A lesson

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "bars/takt_zustand.h"
+#include "base/mdi_gadgets.h"
 #include "platform/clock.h"
+#include "practice/justier_wert.h"
 #include "practice/schuss_typ.h"
 #include "practice/tempo_rampe.h"
 #include "practice/timing_tendenz.h"
@@ -15,6 +17,7 @@ namespace {
 std::string art;
 int64_t start = 0;
 bool spielt = false;
+bool getippt = false;
 std::map<std::string, int> beste;
 
 }  // namespace
@@ -23,14 +26,20 @@ void LaufBeginnt(const std::string& neueArt) {
   art = neueArt;
   start = 0;
   spielt = false;
+  getippt = false;
   beste.clear();
+  JustierVergessen();
+  ZeigeGesamtFigur();
   TendenzLaufBeginn();
   RampeLaufBeginn();
 }
 
 std::string LaufArt() { return art; }
 
-void LaufVorbei() { art.clear(); }
+void LaufVorbei() {
+  art.clear();
+  getippt = false;
+}
 
 void LaufSpielt() {
   if (art.empty() || spielt) return;
@@ -39,6 +48,19 @@ void LaufSpielt() {
 }
 
 bool LaufHatGespielt() { return spielt; }
+
+void LaufGetippt() {
+  if (getippt) return;
+  getippt = true;
+  ZeigeGesamtFigur();
+}
+
+bool LaufHatGetippt() { return getippt; }
+
+void ZeigeGesamtFigur() {
+  if (!MdiGadgets::ProzentRechts) return;
+  MdiGadgets::ProzentRechts->SetText(getippt ? ProzentAnzeige(GesamtProzentBisJetzt()) : kKeineFigur);
+}
 
 int64_t LaufStartZeit() { return start; }
 
@@ -67,3 +89,10 @@ void RundeZuEnde() {
 }
 
 const std::map<std::string, int>& BesteRunden() { return beste; }
+
+void LaufBilanzResetForTest() {
+  art.clear();
+  start = 0;
+  spielt = getippt = false;
+  beste.clear();
+}

@@ -22,6 +22,7 @@
 #include "notation/takt_malen.h"
 #include "platform/clock.h"
 #include "practice/info_fenster.h"
+#include "practice/lauf_bilanz.h"
 #include "practice/lauf_flags.h"
 #include "practice/modus_wechsel.h"
 #include "practice/schuss_typ.h"
@@ -35,6 +36,9 @@ int RichtigesFeld = 0;
 int64_t QuizStartZeit = 0;
 int QuizDauer = kQuizRundeMs;
 int RundenPunkte = 0;
+bool QuizEntschieden = false;
+int QuizGespielt = 0;
+bool QuizWartet = false;
 
 namespace {
 
@@ -81,10 +85,29 @@ void ZeigeFortschritt(bool an) {
   if (MdiGadgets::Fortschritt) MdiGadgets::Fortschritt->SetVisible(an);
 }
 
+// How the round was decided, for the line above the fields.
+enum class Ausgang { kRichtig, kFalsch, kZeitUm };
+Ausgang ausgang = Ausgang::kZeitUm;
+
+// The round is over: its result stays on screen for `zeigeMs`, then the next one comes.
+void Entscheide(Ausgang wie, int64_t jetzt, int zeigeMs) {
+  ausgang = wie;
+  QuizEntschieden = true;
+  ++QuizGespielt;
+  QuizFarben[RichtigesFeld] = kRechts;
+  QuizDauer = static_cast<int>(jetzt - QuizStartZeit + zeigeMs);
+  ZeigeFortschritt(false);
+  // From the first decided round on, the overall box has a figure to show.
+  GesamtProzent = (ProzentSumme + 10 * TaktAnzahl) / (TaktAnzahl + 10) + 20;
+  if (MdiGadgets::ProzentRechts) MdiGadgets::ProzentRechts->SetText(ProzentAnzeige(GesamtProzent));
+}
+
 }  // namespace
 
 int QuizStarten() {
   TaktAnzahl = 0;
+  QuizGespielt = 0;
+  QuizWartet = false;
   LeseMetronomEinstellungen();
   if (GrossEndung(AktDatei) != "LSN") {
     // Only a lesson has bars to choose from (the automatic lessons included, which end in
@@ -105,10 +128,12 @@ int QuizStarten() {
   }
   // The boxes start from this quiz's totals, not from what a run before left in them.
   if (MdiGadgets::ProzentLinks) MdiGadgets::ProzentLinks->SetText(ProzentAnzeige(0));
-  if (MdiGadgets::ProzentRechts) MdiGadgets::ProzentRechts->SetText(ProzentAnzeige(GesamtProzent));
+  if (MdiGadgets::ProzentRechts) MdiGadgets::ProzentRechts->SetText(kKeineFigur);  // nothing answered yet
   ZeigeLektionenInfo(AktDatei);
   QuizRunde();
   StartNachspielen(1, 1, 0);
+  // The round's time must not run out while the player reads the lesson information.
+  QuizWartet = true;
   return 1;
 }
 
@@ -117,6 +142,7 @@ void QuizRunde() {
   Reihenfolge(felder);
   const int gemerkt = static_cast<int>(Massstab);
   ErwartungenAn = 0;  // the bars of the quiz are not practised
+  QuizEntschieden = false;
   for (int k = 0; k < 4; ++k) {
     const int f = felder[k];
     QuizFarben[f] = kOffen;
@@ -131,38 +157,63 @@ void QuizRunde() {
   QuizStartZeit = Millisecs();
   QuizDauer = kQuizRundeMs;
   ZeigeFortschritt(true);
+  if (MdiGadgets::Fortschritt) MdiGadgets::Fortschritt->SetProgress(100);  // the whole time is left
 }
 
 void QuizKlick(int x, int y) {
   const int i = QuizFeldBei(x, y);
+  if (i >= 4 || QuizEntschieden || QuizWartet) return;
   const int64_t jetzt = Millisecs();
-  if (i == RichtigesFeld && QuizFarben[i] != kRechts) {
-    QuizFarben[i] = kRechts;
-    const int64_t r = (QuizStartZeit + QuizDauer - jetzt) / 20;
-    RundenPunkte = static_cast<int>(r * r / 10000);
-    ProzentSumme += RundenPunkte;
-    ++TaktAnzahl;
-    // The next round follows one second later.
-    QuizDauer = static_cast<int>(jetzt - QuizStartZeit + 1000);
-    ZeigeFortschritt(false);
-    if (MdiGadgets::ProzentLinks) MdiGadgets::ProzentLinks->SetText(ProzentAnzeige(RundenPunkte + 20));
-    GesamtProzent = (ProzentSumme + 10 * TaktAnzahl) / (TaktAnzahl + 10) + 20;
-    if (MdiGadgets::ProzentRechts) MdiGadgets::ProzentRechts->SetText(ProzentAnzeige(GesamtProzent));
-    SoundTyp::ResetListe();
+  if (i != RichtigesFeld) {
+    // Shown which bar it was, the player could not miss on a second try: the round is over,
+    // without points, and the bar played goes on sounding while it is shown.
+    QuizFarben[i] = kFalsch;
+    Entscheide(Ausgang::kFalsch, jetzt, kQuizZeigeMs);
     return;
   }
-  // Each new wrong field cuts the time left; the solved field counts as wrong too.
-  if (i < 4 && QuizFarben[i] != kFalsch) {
-    QuizFarben[i] = kFalsch;
-    QuizDauer = (QuizDauer / 3) * 2;
-  }
+  const int64_t r = (QuizStartZeit + QuizDauer - jetzt) / 20;
+  RundenPunkte = static_cast<int>(r * r / 10000);
+  ProzentSumme += RundenPunkte;
+  ++TaktAnzahl;
+  Entscheide(Ausgang::kRichtig, jetzt, kQuizNachRichtigMs);
+  if (MdiGadgets::ProzentLinks) MdiGadgets::ProzentLinks->SetText(ProzentAnzeige(RundenPunkte + 20));
+  SoundTyp::ResetListe();
 }
 
 void QuizUhr() {
-  const int64_t rest = QuizStartZeit + QuizDauer - Millisecs();
+  if (QuizWartet) return;
+  const int64_t jetzt = Millisecs();
+  const int64_t rest = QuizStartZeit + QuizDauer - jetzt;
   if (MdiGadgets::Fortschritt)
     MdiGadgets::Fortschritt->SetProgress(static_cast<int>(rest * 100 / kQuizRundeMs));
-  if (rest < 0) QuizRunde();
+  if (rest >= 0) return;
+  if (QuizEntschieden) {
+    QuizRunde();
+  } else {
+    Entscheide(Ausgang::kZeitUm, jetzt,
+               kQuizZeigeMs);  // no answer: the bar played is shown before the next round
+  }
+}
+
+void QuizFortsetzen() {
+  if (!QuizWartet) return;
+  QuizWartet = false;
+  QuizStartZeit = Millisecs();
+  QuizDauer = kQuizRundeMs;
+  StartNachspielen(1, 1, 0);
+}
+
+std::string QuizZeile() {
+  if (!QuizEntschieden) return Lokalisiere("{{Which bar did you hear?}}");
+  switch (ausgang) {
+    case Ausgang::kRichtig:
+      return Lokalisiere("{{Right!}}");
+    case Ausgang::kFalsch:
+      return Lokalisiere("{{Not this one: the bar you heard is marked green.}}");
+    case Ausgang::kZeitUm:
+      break;
+  }
+  return Lokalisiere("{{Time is up: the bar you heard is marked green.}}");
 }
 
 void QuizResetForTest() {
@@ -174,4 +225,6 @@ void QuizResetForTest() {
   QuizStartZeit = 0;
   QuizDauer = kQuizRundeMs;
   RundenPunkte = 0;
+  QuizEntschieden = QuizWartet = false;
+  QuizGespielt = 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/png_image.h"
 
@@ -13,21 +14,36 @@ extern int RichtigesFeld;              // the field whose bar is played
 extern int64_t QuizStartZeit;          // clock time the round began
 extern int QuizDauer;                  // ms the round lasts
 extern int RundenPunkte;               // points of the last right answer
+extern bool QuizEntschieden;           // the round's answer is in (or its time ran out)
+extern int QuizGespielt;               // rounds decided since the quiz began
+extern bool QuizWartet;                // the lesson information is open: the clock waits
 
 inline constexpr int kQuizRundeMs = 20000;
+// How long the decided round stays on screen, with the bar played marked: one second after
+// a right answer, longer after a wrong one or when the time ran out, so the bar can be
+// seen and heard together.
+inline constexpr int kQuizNachRichtigMs = 1000;
+inline constexpr int kQuizZeigeMs = 2500;
 
 // Starts the quiz with the lesson AktDatei. A file that is not a ".LSN" lesson is
 // refused: the window goes idle and the status line says why. 1 when started.
 int QuizStarten();
 // Sets up one round: four bars in a new order, the last one played.
 void QuizRunde();
-// A mouse press on the canvas at (x, y).
+// A mouse press on the canvas at (x, y). The first pick in a field decides the round:
+// the field picked turns green when right and red when wrong, and the field of the bar
+// played is shown green either way; further clicks wait for the next round.
 void QuizKlick(int x, int y);
-// The tick's part: the progress bar shows the time left, and the next round comes when
-// the time is up.
+// The tick's part: the progress bar shows the time left; when it is up the bar played is
+// shown, and the next round comes once the decided round has been shown long enough.
 void QuizUhr();
+// The lesson information was closed: the first round starts afresh, clock and bar.
+void QuizFortsetzen();
+// The line above the fields: what to do, or how the round went.
+std::string QuizZeile();
 
-// Where field i lies (column i mod 2, row i div 2), by the size of the window's client area.
+// Where field i lies (column i mod 2, row i div 2), by the size of the window's client area,
+// below the line of QuizZeile.
 struct QuizFeld {
   int x = 0, y = 0, w = 0, h = 0;
 };

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The quiz screen: the layout of the four fields for both window sizes, and drawing them.
+// The quiz screen: the line that says what to do, the layout of the four fields for every
+// window size, and drawing them.
 #include <algorithm>
 
+#include "base/api_class.h"
 #include "base/gadget_fabrik.h"
 #include "base/mdi_gadgets.h"
 #include "notation/geometrie.h"
 #include "notation/leinwand.h"
+#include "platform/canvas_font.h"
 #include "practice/quiz.h"
 #include "practice/schuss_typ.h"
 
@@ -23,10 +26,27 @@ int QuizClientHoehe() {
 namespace {
 
 constexpr int kLuecke = 10;  // around and between the fields
+constexpr int kKopf = 32;    // the line above the fields
 
 // The canvas as the window shows it: the client area less its side margins and the panel.
 int FlaecheBreite() { return std::max(QuizClientBreite() - 40, 3 * kLuecke + 100); }
-int FlaecheHoehe() { return std::max(QuizClientHoehe() - PanelHoehe, 3 * kLuecke + 100); }
+int FlaecheHoehe() { return std::max(QuizClientHoehe() - PanelHoehe, kKopf + 2 * kLuecke + 100); }
+
+const platform::Font& ZeilenSchrift() {
+  static const platform::Font schrift = platform::LoadFont(DatenPfad + "arial.ttf", 16);
+  return schrift;
+}
+
+void MaleZeile(platform::Canvas& l) {
+  const std::string text = QuizZeile();
+  l.SetScale(1, 1);
+  l.SetBlend(platform::Blend::kAlpha);
+  l.SetAlpha(1);
+  l.SetColor(40, 40, 40);
+  l.SetFont(ZeilenSchrift());
+  const double x = (FlaecheBreite() - l.TextWidth(text)) / 2;
+  l.DrawText(text, x < kLuecke ? kLuecke : x, (kKopf - l.TextHeight()) / 2 + 2);
+}
 
 }  // namespace
 
@@ -35,9 +55,9 @@ int FlaecheHoehe() { return std::max(QuizClientHoehe() - PanelHoehe, 3 * kLuecke
 QuizFeld QuizFeldLage(int i) {
   QuizFeld f;
   f.w = (FlaecheBreite() - 3 * kLuecke) / 2;
-  f.h = (FlaecheHoehe() - 3 * kLuecke) / 2;
+  f.h = (FlaecheHoehe() - kKopf - 2 * kLuecke) / 2;
   f.x = kLuecke + (i % 2) * (f.w + kLuecke);
-  f.y = kLuecke + (i / 2) * (f.h + kLuecke);
+  f.y = kKopf + (i / 2) * (f.h + kLuecke);
   return f;
 }
 
@@ -91,6 +111,7 @@ void MaleRahmen(int x, int y, int w, int h, int c) {
 void MaleQuiz() {
   platform::Canvas& l = Leinwand();
   l.Clear(232, 232, 232);
+  MaleZeile(l);
   for (int i = 0; i < 4; ++i) {
     const QuizFeld f = QuizFeldLage(i);
     MaleRahmen(f.x, f.y, f.w, f.h, QuizFarben[i]);

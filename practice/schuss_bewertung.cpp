@@ -43,8 +43,7 @@ void SchussTyp::AddSchuss(int Zeit, int system) {
     NeueRunde();
     Prozent = static_cast<float>(GanzZahl((4.0f * Prozent + RundenErgebnis) / 5.0f));
     if (MdiGadgets::ProzentLinks) MdiGadgets::ProzentLinks->SetText(ProzentAnzeige(GanzZahl(Prozent)));
-    if (MdiGadgets::ProzentRechts)
-      MdiGadgets::ProzentRechts->SetText(ProzentAnzeige(GesamtProzentBisJetzt()));
+    ZeigeGesamtFigur();
   }
   const int s = SystemVon(system);
   SchussTyp schuss;
@@ -57,6 +56,7 @@ void SchussTyp::AddSchuss(int Zeit, int system) {
   LetzterTick = schuss.Zeit;
   SchussListe.push_back(schuss);
   LetzterSchuss[s] = &SchussListe.back();
+  LaufGetippt();
 }
 
 int SchussTyp::ErwartungVergleichen(float f, int s) {

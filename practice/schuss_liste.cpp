@@ -5,6 +5,7 @@
 #include "bars/modus_flags.h"
 #include "base/ini_class.h"
 #include "base/mdi_gadgets.h"
+#include "practice/lauf_bilanz.h"
 #include "practice/schuss_typ.h"
 #include "practice/tempo_rampe.h"
 
@@ -70,7 +71,7 @@ void SchussTyp::ResetListe() {
   if (quiz) return;
   GesamtProzent = (ProzentSumme + 20 * TaktAnzahl) / (TaktAnzahl + 5);
   // The overall box shows what the rating page would say if the run ended now.
-  Zeige(MdiGadgets::ProzentRechts, GesamtProzentBisJetzt());
+  ZeigeGesamtFigur();
 }
 
 void SchussResetForTest() {

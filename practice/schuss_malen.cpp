@@ -4,11 +4,14 @@
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
 #include "bars/takt_zeit.h"
+#include "base/api_class.h"
 #include "base/digest.h"
 #include "notation/farb_tabelle.h"
 #include "notation/geometrie.h"
 #include "notation/leinwand.h"
 #include "notation/pos_typ.h"
+#include "platform/canvas_font.h"
+#include "practice/justier_wert.h"
 #include "practice/schuss_typ.h"
 #include "practice/tempo_rampe.h"
 #include "practice/tempo_regler.h"
@@ -60,6 +63,20 @@ void Marker(platform::Canvas& c, const SchussTyp& m, int zeilenAnfang) {
   }
 }
 
+// The adjustment run's line under its rows of marks, on white so the quarter lines behind it
+// do not cross the words.
+void JustierHinweis(platform::Canvas& c) {
+  static const platform::Font schrift = platform::LoadFont(DatenPfad + "arial.ttf", 16);
+  const std::string text = JustierZeile();
+  c.SetFont(schrift);
+  const double x = PosTyp::GetXPos(0);
+  const double y = RandOben + SystemOben + 20.0 * Massstab;
+  c.SetColor(255, 255, 255);
+  c.DrawRect(x - 6, y - 3, c.TextWidth(text) + 12, c.TextHeight() + 6);
+  c.SetColor(40, 40, 40);
+  c.DrawText(text, x, y);
+}
+
 // A sixth pass has begun: the oldest row goes, the others move up.
 void AeltesteZeileWeg() {
   for (auto it = SchussListe.begin(); it != SchussListe.end();) {
@@ -97,6 +114,7 @@ void SchussTyp::MischeBildStand(Digest& d) {
   for (const SchussTyp& m : SchussListe) {
     for (int v : {m.X, m.Zeile, m.Farbe, m.System, m.Typ, m.Ende}) d.Zahl(v);
   }
+  if (Justiermodus == 1) d.Text(JustierZeile());
 }
 
 void SchussTyp::DrawAll() {
@@ -113,6 +131,7 @@ void SchussTyp::DrawAll() {
     summe += static_cast<long long>(m.Farbe) * m.Farbe * m.Farbe;
     Marker(c, m, zeilenAnfang);
   }
+  if (Justiermodus == 1) JustierHinweis(c);
 
   if (Runde > MaxZeilen) {
     AeltesteZeileWeg();

@@ -6,11 +6,13 @@
 
 #include "base/localization.h"
 #include "base/mdi_gadgets.h"
+#include "sound/metronom_einstellungen.h"
 
 namespace {
 
 std::vector<double> rundeVersatz;
 std::vector<double> laufVersatz;
+std::vector<double> laufRoh;
 
 void ZeigeImPanel(const std::string& text) {
   if (MdiGadgets::TendenzAnzeige) MdiGadgets::TendenzAnzeige->SetText(text);
@@ -47,6 +49,7 @@ std::string TendenzText(const TendenzWerte& werte) {
 void TendenzTipp(double versatzMs) {
   rundeVersatz.push_back(versatzMs);
   laufVersatz.push_back(versatzMs);
+  laufRoh.push_back(versatzMs + static_cast<double>(msec));
 }
 
 void TendenzRundeZuEnde() {
@@ -57,8 +60,11 @@ void TendenzRundeZuEnde() {
 
 TendenzWerte LaufTendenz() { return BerechneTendenz(laufVersatz); }
 
+TendenzWerte LaufRohTendenz() { return BerechneTendenz(laufRoh); }
+
 void TendenzLaufBeginn() {
   rundeVersatz.clear();
   laufVersatz.clear();
+  laufRoh.clear();
   ZeigeImPanel("");
 }

@@ -28,5 +28,7 @@ void TendenzTipp(double versatzMs);
 void TendenzRundeZuEnde();
 // The figures of all rated taps since the run began.
 TendenzWerte LaufTendenz();
+// The same taps before the tap correction (each offset plus the correction in force then).
+TendenzWerte LaufRohTendenz();
 // A new run: nothing rated yet; the panel label is cleared.
 void TendenzLaufBeginn();

@@ -79,10 +79,12 @@ void FortschrittSeite::ZeigeLektion(int index) {
   gezeigt = index;
   if (index >= 0) Lektion->SetSelection(index);
   const std::vector<ChronikEintrag> laeufe = Laeufe();
-  schlechteste = SchlechtesteTakte(laeufe);
+  schlechteste = SchlechtesteTakte(laeufe, 5, SchlechtSchwelle());
   std::vector<std::string> texte;
   for (const auto& [takt, prozent] : schlechteste)
     texte.push_back(takt + "  " + std::to_string(prozent) + "%");
+  // Every bar went above the move-on threshold: the list says so instead of staying blank.
+  if (texte.empty() && !laeufe.empty()) texte.push_back(Lokalisiere("{{none}}"));
   Schlechteste->SetItems(texte);
   Button[BUT_UEBEN]->SetEnabled(!schlechteste.empty());
   Button[BUT_PNG]->SetEnabled(!laeufe.empty());

@@ -2,6 +2,7 @@
 // Mdi::Event: the gadget actions of the main window, by their source: the toolbar, the
 // sliders, the combo boxes and buttons of the panels.
 #include "bars/modus_flags.h"
+#include "practice/justier_wert.h"
 #include "practice/lauf_werkzeuge.h"
 #include "shell/drum_editor.h"
 #include "shell/editor_form.h"
@@ -62,6 +63,10 @@ int Mdi::Event(const GadgetEreignis& ereignis) {
       SliderBewegt(i, ereignis.Daten);
       return 0;
     }
+  }
+  if (quelle == JustierKnopf) {
+    JustierwertUebernehmen();
+    return 0;
   }
   // The combo boxes and buttons of the panels belong to the drum editor, the bar editor
   // and the lesson assembly of the bar search; they act once those modes are built.

@@ -14,6 +14,10 @@
 
 namespace {
 
+constexpr const char* kGesamtTipp =
+    "{{The overall figure of the run: your bars' percentages with five bars at 20 % counted in, so it "
+    "starts low and grows with every bar you work through. It shows from your first tap on.}}";
+
 // The user's drum patterns, by name without extension, in directory order.
 std::vector<std::string> DrumMuster() {
   std::vector<std::string> namen;
@@ -121,9 +125,14 @@ void Mdi::BaueSpielPanel(GadgetFabrik& f) {
   f.SetzeSchrift(ProzentRechts, {1, 16, false});
   RampeAnzeige = f.Label(pan, "", {200, 42, 200, 16}, Ausrichtung::kMitte, Rahmen::kKeiner);
   TendenzAnzeige = f.Label(pan, "", {760, 10, 230, 30}, Ausrichtung::kMitte, Rahmen::kKeiner);
+  // Where the quiz's progress bar sits; the adjustment run takes its measurement over here.
+  JustierKnopf = f.Knopf(pan, KnopfArt::kDruck, "{{Use this value}}", {200, 10, 200, 30});
+  JustierKnopf->SetVisible(false);
   // What the two boxes hold, under each.
   f.Label(pan, "{{This bar}}", {450, 41, 100, 16}, Ausrichtung::kMitte, Rahmen::kKeiner);
-  f.Label(pan, "{{Overall}}", {650, 41, 100, 16}, Ausrichtung::kMitte, Rahmen::kKeiner);
+  Gadget* gesamt = f.Label(pan, "{{Overall}}", {650, 41, 100, 16}, Ausrichtung::kMitte, Rahmen::kKeiner);
+  // The formula counts five bars at 20 % in, so a short run reads low: the tip says so.
+  for (Gadget* g : {ProzentRechts, gesamt}) f.SetzeTipp(g, kGesamtTipp);
 }
 
 void Mdi::BaueEditPanel(GadgetFabrik& f) {

@@ -89,6 +89,7 @@ void Justierlauf() {
   const int korrektur = IniClass::Value("", "MIDI", "msec");
   TempoRegler("{{Adjustment}} msec", 0, kKorrekturMax, kKorrekturMax - korrektur, std::to_string(korrektur));
   ZeigePanel(M::PAN_SPIEL, true);
+  if (M::JustierKnopf) M::JustierKnopf->SetVisible(true);
   TastaturTonAn = 0;  // a tone of its own would only disturb the measurement
   AktModus = kUebung;
   LaufBeginnt(kLaufJustierung);
@@ -129,6 +130,7 @@ int Uebung(int modus, int frage) {
   }
   const int faktor = IniClass::Value("", "MIDI", "TempoFaktor");
   TempoRegler("{{Speed}}", -50, 50, faktor, std::to_string(faktor) + "%");
+  if (M::JustierKnopf) M::JustierKnopf->SetVisible(false);
   TempoMultiplikator = 1.0f - static_cast<float>(faktor) / 100.0f;
   ZeigeTempo();
   ZeigePanel(M::PAN_SPIEL, true);

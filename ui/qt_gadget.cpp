@@ -54,6 +54,16 @@ void QtGadget::SetText(const std::string& text) {
 
 void QtGadget::Relokalisiere() {
   if (hatText_) SetText(roh_);
+  if (!tipp_.empty()) SetzeTipp(tipp_);
+}
+
+void QtGadget::SetzeTipp(const std::string& tipp) {
+  tipp_ = tipp;
+  if (!widget_) return;
+  // As rich text, so that a long tip wraps instead of running across the screen.
+  widget_->setToolTip("<p>" + QString::fromStdString(Lokalisiere(tipp)).toHtmlEscaped() + "</p>");
+  // A label lets the pointer through to what lies beneath; one with a tip must see it.
+  widget_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
 void QtGadget::SetEnabled(bool enabled) {

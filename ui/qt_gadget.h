@@ -43,8 +43,10 @@ class QtGadget : public HeadlessGadget {
   void SetVisible(bool visible) override;
   bool Visible() const override;
 
-  // Shows the last text given again, in the language active now.
+  // Shows the last text given again, in the language active now (the tip too).
   void Relokalisiere();
+  // The tip shown while the pointer rests on the widget, localized.
+  void SetzeTipp(const std::string& tipp);
 
  protected:
   virtual void ZeigeAn(const std::string& lokalisiert) { (void)lokalisiert; }
@@ -52,7 +54,7 @@ class QtGadget : public HeadlessGadget {
   QPointer<QWidget> widget_;
 
  private:
-  std::string roh_, gezeigt_;
+  std::string roh_, gezeigt_, tipp_;
   bool hatText_ = false;
 };
 

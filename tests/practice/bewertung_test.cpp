@@ -32,7 +32,7 @@ TEST_F(BewertungTest, PlaceholderSyntax) {
   };
   const Fall faelle[] = {
       {"erreichte Leistung: {003}", "erreichte Leistung: 7%"},
-      {"x{007}y", "x!PARSER-ERROR!y"},
+      {"x{008}y", "x!PARSER-ERROR!y"},
       {"{002} Takte", "{002} Takte"},           // a brace in the first column starts nothing
       {"a {001} b {002}", "a Achtel b {002}"},  // only the first one
       {"x{1}abc", "xAchtelc"},                  // five characters give way, whatever they are

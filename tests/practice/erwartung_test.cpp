@@ -296,13 +296,16 @@ TEST_F(ErwartungTest, TheRunTotalsAndBothLabels) {
   EXPECT_EQ(ProzentSumme, 90);
   EXPECT_EQ(GesamtProzent, 18);
   EXPECT_EQ(Mdi::ProzentLinks->Text(), "0%");
-  EXPECT_EQ(Mdi::ProzentRechts->Text(), "18%");
+  // No tap yet: the overall box shows no figure, though the formula gives one.
+  EXPECT_EQ(Mdi::ProzentRechts->Text(), "\u2013");
   EXPECT_FALSE(Mdi::Fortschritt->Visible());
 
-  // The overall box follows the bar's percentage pass by pass, with what the rating page
-  // would say if the run ended then: 90 + 40 over three bars reads (130 + 60) div 8.
+  // The first tap shows the figure, (90 + 30 + 60) div 8; from then on the overall box
+  // follows the bar's percentage pass by pass, with what the rating page would say if the
+  // run ended then: 90 + 40 over three bars reads (130 + 60) div 8.
   Prozent = 30, RundenErgebnis = 80;
   SchussTyp::AddSchuss(1000, 0);
+  EXPECT_EQ(Mdi::ProzentRechts->Text(), "22%");
   SchussTyp::AddSchuss(0, 0);  // a new pass: (120 + 80) div 5
   ASSERT_FLOAT_EQ(Prozent, 40);
   EXPECT_EQ(Mdi::ProzentLinks->Text(), "40%");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "practice/einzaehlen.h"
+#include "practice/justier_wert.h"
 #include "practice/lauf_werkzeuge.h"
 #include "practice/tipp_eingabe.h"
 #include "practice_fixture.h"
@@ -77,13 +78,24 @@ TEST_F(LaufTest, ASingleBarStartsWithoutInformation300msLater) {
   ASSERT_FALSE(audio_.gespielt.empty());  // the first beat
 }
 
-// Pixels of the canvas in the red of the count-down.
-int RoteZiffernPixel(platform::Canvas& c) {
+// Pixels of the canvas in a rating's red, and in the blue-grey of the count-down.
+int RotePixel(platform::Canvas& c) {
   int n = 0;
   for (int y = 0; y < c.Height(); ++y) {
     for (int x = 0; x < c.Width(); ++x) {
       const platform::Rgba p = c.Pixel(x, y);
       n += p.r > 180 && p.g < 140 && p.b < 140;
+    }
+  }
+  return n;
+}
+
+int ZaehlZiffernPixel(platform::Canvas& c) {
+  int n = 0;
+  for (int y = 0; y < c.Height(); ++y) {
+    for (int x = 0; x < c.Width(); ++x) {
+      const platform::Rgba p = c.Pixel(x, y);
+      n += p.b > 150 && p.b > p.r + 40 && p.r < 160;
     }
   }
   return n;
@@ -106,8 +118,12 @@ TEST_F(LaufTest, ACountInBarComesBeforeTheFirstPassAndIsNotRated) {
       for (int schlag = 0; schlag < 4; ++schlag) {
         EXPECT_EQ(EinzaehlSchlaege(beginn + schlag * 480 + 1), 4 - schlag) << schlag;
       }
+      // Counted down in a calm colour: before the first tap nothing red reads as a grade,
+      // and the overall box shows no figure yet.
       MaleTakt();
-      EXPECT_GT(RoteZiffernPixel(leinwand_), 100);
+      EXPECT_GT(ZaehlZiffernPixel(leinwand_), 100);
+      EXPECT_EQ(RotePixel(leinwand_), 0);
+      EXPECT_EQ(Mdi::ProzentRechts->Text(), "\u2013");
       // A tap on a beat of the count-in is not taken.
       TickeBis(beginn + 480);
       TippEingabe('5', 1);
@@ -117,10 +133,11 @@ TEST_F(LaufTest, ACountInBarComesBeforeTheFirstPassAndIsNotRated) {
     TickeBis(erster);
     EXPECT_EQ(EinzaehlSchlaege(clock_.ms), 0);
     MaleTakt();
-    EXPECT_EQ(RoteZiffernPixel(leinwand_), 0);
+    EXPECT_EQ(ZaehlZiffernPixel(leinwand_), 0);
     TippEingabe('5', 1);
     TippEingabe('5', 0);
     ASSERT_EQ(SchussListe.size(), 1u);
+    EXPECT_EQ(Mdi::ProzentRechts->Text().back(), '%');  // the first tap shows the figure
     EXPECT_EQ(SchussListe.front().Farbe, 0);
     EXPECT_EQ(SchussListe.front().Zeile, 0);
 
@@ -329,6 +346,59 @@ TEST_F(LaufTest, TheAdjustmentRunMeasuresAndStoresTheCorrection) {
   EXPECT_EQ(Justiermodus, 0);
   EXPECT_EQ(AktModus, 0);
   EXPECT_EQ(SliderNummer, -1);  // the pending change went with the run
+}
+
+// The player taps 40 ms after every click with a correction of 60 in force: the taps read
+// 20 ms early. "Use this value" sets the correction that lines them up, 40 (slider 210), and
+// says so; taps at the same lateness then read on time.
+TEST_F(LaufTest, UseThisValueSetsTheCorrectionThatLinesTheTapsUp) {
+  Setze("MIDI", "msec", "60");
+  Mdi::StartAls(0, 0);
+  EXPECT_TRUE(Mdi::JustierKnopf->Visible());
+  EXPECT_EQ(Mdi::JustierKnopf->Text(), "{{Use this value}}");
+  EXPECT_EQ(JustierZeile(), "Tap along with the clicks for a few bars, then press 'Use this value'.");
+  auto druecke = [] { Mdi::Event({EreignisArt::kGadgetAktion, Mdi::JustierKnopf, 0, 0, 0}); };
+
+  druecke();  // nothing tapped yet: nothing changes
+  EXPECT_EQ(msec, 60);
+  EXPECT_EQ(StatusText(), "Nothing measured yet: tap along with the clicks first.");
+  EXPECT_EQ(JustierZeile(), StatusText());
+
+  TickeBis(clock_.ms + 304);
+  const int64_t start = StartZeit;
+  auto tippePass = [&](int pass) {
+    for (int viertel = 0; viertel < 8; ++viertel) {
+      const int64_t zeit = start + pass * 6000 + viertel * 750 + 40;
+      TickeBis(zeit - 4);
+      clock_.ms = zeit;  // to the millisecond, off the tick's grid
+      TippEingabe('1', 1);
+      TippEingabe('1', 0);
+    }
+  };
+  tippePass(0);
+  tippePass(1);  // its first tap ends the first pass
+  EXPECT_EQ(Mdi::TendenzAnzeige->Text(), "20 ms early, spread 0 ms");
+
+  druecke();
+  EXPECT_EQ(msec, 40);
+  EXPECT_EQ(IniClass::Value("", "MIDI", "msec"), 40);
+  EXPECT_EQ(Mdi::Slider[Mdi::SLID_TEMPO]->Value(), 210);
+  EXPECT_EQ(Mdi::SliderAnzeige[Mdi::SLID_TEMPO]->Text(), "40");
+  EXPECT_EQ(StatusText(), "Tap correction set to 40 ms.");
+  EXPECT_EQ(JustierZeile(),
+            "Tap correction set to 40 ms. Tap on to check it, and end the adjustment to keep it.");
+
+  tippePass(2);
+  tippePass(3);
+  EXPECT_EQ(Mdi::TendenzAnzeige->Text(), "on time, spread 0 ms");
+  druecke();  // the same taps measured again: the same value
+  EXPECT_EQ(msec, 40);
+
+  // Ending the run keeps it; a practice run has no such button.
+  Mdi::StartAls(4, 1);
+  EXPECT_EQ(IniClass::Value("", "MIDI", "msec"), 40);
+  LaufeTakt(takt1_);
+  EXPECT_FALSE(Mdi::JustierKnopf->Visible());
 }
 
 TEST_F(LaufTest, KeysChooseTheSystemAndOnlyARunRecordsThem) {

@@ -85,6 +85,7 @@ class PracticeTest : public TempHome {
     AudioEingangResetForTest();
     SchussResetForTest();
     LaufVorbei();  // no run of an earlier test is left to book
+    LaufBilanzResetForTest();
     QuizResetForTest();
     TimerTaktResetForTest();
     ReglerVergessen();

@@ -4,6 +4,7 @@
 // refuses, and its report.
 #include <gtest/gtest.h>
 
+#include "practice/bewertung.h"
 #include "practice_fixture.h"
 
 namespace {
@@ -20,12 +21,17 @@ class QuizTest : public PracticeTest {
   }
 
   // Starts the quiz the way the lesson browser does; the fields are filled in the order
-  // 1, 2, 3, 0, so field 0 holds the played bar.
-  void Starten() {
+  // 1, 2, 3, 0, so field 0 holds the played bar. The lesson information is shown first.
+  void StartenMitInfo() {
     zufall_.values = {0, 0, 0};
     AktModus = 5;
     AktDatei = lektion_;
     Mdi::StartAls(2, 0);
+  }
+  // ... and closed by the player, which starts the first round's clock.
+  void Starten() {
+    StartenMitInfo();
+    info_.Schliessen();
   }
 
   static void KlickeIn(int feld) {
@@ -37,7 +43,7 @@ class QuizTest : public PracticeTest {
 };
 
 TEST_F(QuizTest, AStartedQuizShowsFourBarsAndPlaysTheLastOneTaken) {
-  Starten();
+  StartenMitInfo();
   EXPECT_EQ(AktModus, 5);
   EXPECT_EQ(info_.Name, "Lektion");  // the lesson's information first
   EXPECT_EQ(UebungLaeuft, 0);        // taps are not rated
@@ -79,6 +85,29 @@ TEST_F(QuizTest, AStartedQuizShowsFourBarsAndPlaysTheLastOneTaken) {
   EXPECT_TRUE(Mdi::Fortschritt->Visible());
   EXPECT_EQ(QuizWerkzeuge(), (std::vector<int>{Mdi::TOOL_EXIT, Mdi::TOOL_METRO, Mdi::TOOL_DRUM}));
   EXPECT_TRUE(Mdi::Werkzeug[Mdi::TOOL_METRO]->Pressed());
+  EXPECT_EQ(QuizZeile(), "Which bar did you hear?");
+  EXPECT_EQ(Mdi::ProzentRechts->Text(), "\u2013");  // no figure before the first answer
+}
+
+// Reading the lesson information costs no time of the first round, and no click counts
+// meanwhile; closing it starts the round afresh, bar and clock.
+TEST_F(QuizTest, TheFirstRoundWaitsForTheLessonInformation) {
+  StartenMitInfo();
+  const int64_t start = QuizStartZeit;
+  clock_.ms += 30000;
+  TimerTakt();
+  EXPECT_EQ(QuizStartZeit, start);
+  EXPECT_FALSE(QuizEntschieden);
+  EXPECT_EQ(QuizFarben[0], 8);
+  KlickeIn(1);
+  EXPECT_EQ(QuizFarben[1], 8);
+  info_.Schliessen();
+  EXPECT_EQ(QuizStartZeit, clock_.ms);
+  EXPECT_EQ(QuizDauer, kQuizRundeMs);
+  EXPECT_EQ(StartZeit, clock_.ms);  // the bar plays from its beginning
+  clock_.ms += 5000;
+  TimerTakt();
+  EXPECT_EQ(HeadlessFabrik::Info(Mdi::Fortschritt)->Progress(), 75);
 }
 
 TEST_F(QuizTest, AQuickRightAnswerEarnsMoreAndTheNextRoundFollowsASecondLater) {
@@ -95,16 +124,21 @@ TEST_F(QuizTest, AQuickRightAnswerEarnsMoreAndTheNextRoundFollowsASecondLater) {
   EXPECT_EQ(QuizDauer, 3000);
   EXPECT_FALSE(Mdi::Fortschritt->Visible());
   EXPECT_TRUE(SoundListe.empty());
+  EXPECT_EQ(QuizGespielt, 1);
+  EXPECT_EQ(QuizZeile(), "Right!");
 
-  // The solved field clicked again counts as a wrong click.
+  // The round is decided: further clicks, on the solved field or another, change nothing.
   KlickeIn(0);
-  EXPECT_EQ(QuizFarben[0], 7);
-  EXPECT_EQ(QuizDauer, 2000);
+  KlickeIn(2);
+  EXPECT_EQ(QuizFarben[0], 9);
+  EXPECT_EQ(QuizFarben[2], 8);
+  EXPECT_EQ(QuizDauer, 3000);
   EXPECT_EQ(TaktAnzahl, 1);
+  EXPECT_EQ(QuizGespielt, 1);
 
-  // The round is over: the tick starts the next one.
+  // One second after the answer the tick starts the next round.
   const int64_t start = QuizStartZeit;
-  clock_.ms += 1;
+  clock_.ms += 1001;
   TimerTakt();
   EXPECT_EQ(QuizStartZeit, clock_.ms);
   EXPECT_GT(QuizStartZeit, start);
@@ -112,27 +146,54 @@ TEST_F(QuizTest, AQuickRightAnswerEarnsMoreAndTheNextRoundFollowsASecondLater) {
   EXPECT_EQ(QuizDauer, kQuizRundeMs);
 }
 
-TEST_F(QuizTest, WrongClicksCutTheTimeOncePerField) {
+// A wrong pick decides the round: the field picked turns red and the field of the bar that
+// was played green, which keeps sounding while it is shown; no second try, no points.
+TEST_F(QuizTest, AWrongPickEndsTheRoundAndShowsTheBarThatWasPlayed) {
   Starten();
-  KlickeIn(1);
-  EXPECT_EQ(QuizDauer, 13332);
-  KlickeIn(1);  // the same field again
-  EXPECT_EQ(QuizDauer, 13332);
-  KlickeIn(2);
-  EXPECT_EQ(QuizDauer, 8888);
-  EXPECT_EQ(QuizFarben[1], 7);
-  EXPECT_EQ(QuizFarben[2], 7);
-  EXPECT_EQ(TaktAnzahl, 0);
-  // A click in the gap between two fields or in the margin does nothing.
+  // A click in the gap between two fields, in the margin or on the line above does nothing.
+  const QuizFeld f0 = QuizFeldLage(0), f1 = QuizFeldLage(1), f2 = QuizFeldLage(2);
   for (const auto& [x, y] :
-       {std::pair{508, 100}, std::pair{2, 100}, std::pair{200, 205}, std::pair{1015, 300}}) {
+       {std::pair{f1.x - 5, f1.y + 50}, std::pair{2, f0.y + 50}, std::pair{f0.x + 50, f2.y - 5},
+        std::pair{f1.x + f1.w + 5, f1.y + 50}, std::pair{f0.x + 50, f0.y - 10}}) {
     QuizKlick(x, y);
   }
-  EXPECT_EQ(QuizDauer, 8888);
-  EXPECT_EQ(QuizFarben[0], 8);
-  EXPECT_EQ(QuizFarben[3], 8);
+  EXPECT_FALSE(QuizEntschieden);
+  EXPECT_EQ(QuizGespielt, 0);
+
+  clock_.ms += 3000;
+  KlickeIn(1);
+  EXPECT_EQ(QuizFarben[1], 7);
+  EXPECT_EQ(QuizFarben[0], 9);  // the bar played
+  EXPECT_EQ(QuizFarben[2], 8);
+  EXPECT_TRUE(QuizEntschieden);
+  EXPECT_EQ(QuizGespielt, 1);
+  EXPECT_EQ(TaktAnzahl, 0);
+  EXPECT_EQ(ProzentSumme, 0);
+  EXPECT_EQ(QuizDauer, 3000 + kQuizZeigeMs);
+  EXPECT_FALSE(Mdi::Fortschritt->Visible());
+  EXPECT_FALSE(SoundListe.empty());
+  EXPECT_EQ(QuizZeile(), "Not this one: the bar you heard is marked green.");
+  EXPECT_EQ(Mdi::ProzentRechts->Text(), "20%");  // (0 + 0) div 10 + 20
+
+  KlickeIn(0);  // too late to count
+  KlickeIn(2);
+  EXPECT_EQ(TaktAnzahl, 0);
+  EXPECT_EQ(QuizFarben[2], 8);
+  EXPECT_EQ(QuizGespielt, 1);
+
+  const int64_t start = QuizStartZeit;
+  clock_.ms += kQuizZeigeMs;
+  TimerTakt();
+  EXPECT_EQ(QuizStartZeit, start);
+  clock_.ms += 1;
+  TimerTakt();
+  EXPECT_EQ(QuizStartZeit, clock_.ms);
+  EXPECT_FALSE(QuizEntschieden);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(QuizFarben[i], 8) << i;
+  EXPECT_EQ(QuizZeile(), "Which bar did you hear?");
 }
 
+// When the time runs out unanswered, the bar played is shown before the next round.
 TEST_F(QuizTest, TheClockShowsTheTimeLeftAndEndsTheRound) {
   Starten();
   clock_.ms += 5000;
@@ -141,10 +202,20 @@ TEST_F(QuizTest, TheClockShowsTheTimeLeftAndEndsTheRound) {
   const int64_t start = QuizStartZeit;
   clock_.ms = start + 20000;
   TimerTakt();
-  EXPECT_EQ(QuizStartZeit, start);  // not yet over
+  EXPECT_FALSE(QuizEntschieden);  // not yet over
   clock_.ms = start + 20001;
   TimerTakt();
-  EXPECT_EQ(QuizStartZeit, start + 20001);
+  EXPECT_TRUE(QuizEntschieden);
+  EXPECT_EQ(QuizFarben[0], 9);
+  EXPECT_EQ(QuizGespielt, 1);
+  EXPECT_EQ(TaktAnzahl, 0);
+  EXPECT_EQ(QuizZeile(), "Time is up: the bar you heard is marked green.");
+  KlickeIn(0);  // no points once the time is up
+  EXPECT_EQ(TaktAnzahl, 0);
+  clock_.ms = start + 20001 + kQuizZeigeMs + 1;
+  TimerTakt();
+  EXPECT_EQ(QuizStartZeit, clock_.ms);
+  EXPECT_EQ(QuizFarben[0], 8);
 }
 
 // The four fields share the canvas the window shows (its client area less the side margins
@@ -187,6 +258,12 @@ TEST_F(QuizTest, TheFieldsAreDrawnInTheirColoursWithTheirBars) {
   EXPECT_EQ(leinwand_.Pixel(f3.x + 8, f3.y + 8), (platform::Rgba{255, 100, 100, 255}));
   EXPECT_EQ(leinwand_.Pixel(f2.x, f2.y + 50), (platform::Rgba{255, 255, 255, 255}));     // light edge
   EXPECT_EQ(leinwand_.Pixel(f2.x + 2, f2.y + 2), (platform::Rgba{212, 208, 200, 255}));  // face
+  // The line above the fields says what to do: dark text on the grey ground.
+  int schrift = 0;
+  for (int y = 0; y < QuizFeldLage(0).y; ++y) {
+    for (int x = 0; x < leinwand_.Width(); ++x) schrift += leinwand_.Pixel(x, y).g < 100;
+  }
+  EXPECT_GT(schrift, 30);
   // The notes of the bar lie on the field's colour: dark pixels inside, the colour around.
   int dunkel = 0;
   for (int y = f2.y + 4; y < f2.y + f2.h - 6; ++y) {
@@ -237,21 +314,41 @@ TEST_F(QuizTest, ALessonWithFewerThanFourStepsIsRefused) {
   }
 }
 
+// The quiz ends on a page of its own: its answers, its overall figure and grade, nothing
+// of a practice run's bars or timing.
 TEST_F(QuizTest, TheReportOfAQuizShowsItsOwnTotals) {
   Starten();
-  info_.Schliessen();
   clock_.ms += 2000;
-  KlickeIn(0);
+  KlickeIn(0);  // right: 81 points
+  clock_.ms += 1001;
+  TimerTakt();  // the next round
+  ASSERT_FALSE(QuizEntschieden);
+  KlickeIn(RichtigesFeld == 0 ? 1 : 0);  // wrong
   Mdi::StartAls(4, 1);
   EXPECT_EQ(info_.Art, 2);
   const std::string seite = ReadText(ApiClass::AppPfad() + "Bewertung.html");
+  EXPECT_NE(seite.find("Quiz result:"), std::string::npos);
   EXPECT_NE(seite.find("Lesson: Hoeren<"), std::string::npos);
-  EXPECT_NE(seite.find("Bars worked through: 1<"), std::string::npos);
+  EXPECT_NE(seite.find("Answers: 1 of 2 right<"), std::string::npos);
   EXPECT_NE(seite.find("Overall result: 28%"), std::string::npos);
   EXPECT_NE(seite.find("Rating: Poor"), std::string::npos);
+  EXPECT_EQ(seite.find("Bars worked through"), std::string::npos);
+  EXPECT_EQ(seite.find("Timing"), std::string::npos);
   EXPECT_EQ(AktModus, 0);
   EXPECT_EQ(TaktAnzahl, 0);
   EXPECT_EQ(ProzentSumme, 0);
+
+  // The German and Czech pages say it in their words.
+  Sprachen[1].Texte["[*] of [*] right"] = "[*] von [*] richtig";
+  Sprachen[2].Texte["[*] of [*] right"] = "[*] z [*] správně";
+  AktModus = 5, TaktAnzahl = 3, QuizGespielt = 4;
+  for (const auto& [sprache, zeile] :
+       {std::pair{1, "Antworten: 3 von 4 richtig<"}, std::pair{2, "Odpovědi: 3 z 4 správně<"}}) {
+    AktSprache = sprache;
+    ASSERT_EQ(BewertungErstellen(), 1);
+    EXPECT_NE(ReadText(ApiClass::AppPfad() + "Bewertung.html").find(zeile), std::string::npos) << sprache;
+  }
+  AktSprache = 0, AktModus = 0, TaktAnzahl = 0;
 }
 
 }  // namespace

@@ -484,6 +484,7 @@ TEST_F(DispatchTest, DrawingFollowsTheMode) {
   ASSERT_TRUE(LektionenBrowser::Fenster->Visible());
   Melde(EreignisArt::kGadgetAktion, LektionenBrowser::Button[LektionenBrowser::BUT_OK]);
   ASSERT_EQ(AktModus, 5);
+  InfoFenster::Geschlossen();  // the lesson information first; the round starts when it closes
   bild->Clear(10, 20, 30);
   app_.Draw();
   const QuizFeld feld = QuizFeldLage(RichtigesFeld);

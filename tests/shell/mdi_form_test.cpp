@@ -181,9 +181,9 @@ TEST_F(MdiFormTest, PanelContentsHaveTheirPlacesTextsAndFirstStates) {
       {"speed", M::Slider[M::SLID_TEMPO], GadgetArt::kSchieber, spiel, {10, 10, 150, 35}, ""},
       {"progress", M::Fortschritt, GadgetArt::kFortschritt, spiel, {200, 10, 200, 30}, ""},
       // Made with "00000"; the idle mode the window starts in has cleared the hit lists
-      // once, which shows the percentages of a run without taps.
+      // once, which shows the percentages of a run without taps: no overall figure.
       {"left percent", M::ProzentLinks, GadgetArt::kLabel, spiel, {450, 10, 100, 30}, "0%"},
-      {"right percent", M::ProzentRechts, GadgetArt::kLabel, spiel, {650, 10, 100, 30}, "5%"},
+      {"right percent", M::ProzentRechts, GadgetArt::kLabel, spiel, {650, 10, 100, 30}, "\u2013"},
       {"lengths", M::Panel[M::PAN_NOTEN], GadgetArt::kPanel, M::Panel[M::PAN_EDIT], {2, 5, 400, 50}, ""},
       {"sixteenth",
        M::Button[M::BUT_LANG + 4],
@@ -301,6 +301,8 @@ TEST_F(MdiFormTest, PanelContentsHaveTheirPlacesTextsAndFirstStates) {
   EXPECT_EQ(I(M::ProzentLinks)->Font.Art, 1);
   EXPECT_EQ(I(M::ProzentRechts)->Font.Punkte, 16);
   EXPECT_FALSE(I(M::ProzentRechts)->Font.Fett);
+  // The overall box explains its formula in its tip.
+  EXPECT_NE(I(M::ProzentRechts)->Tipp.find("five bars at 20 % counted in"), std::string::npos);
   std::vector<G*> fett;
   for (G* l : fabrik.Kinder(such, GadgetArt::kLabel)) {
     if (l->HatSchrift) fett.push_back(l);
