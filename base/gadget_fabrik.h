@@ -129,11 +129,6 @@ class GadgetFabrik {
   virtual Gadget* Leinwand(Gadget* eltern, Platz platz, int anker, platform::Canvas* bild) = 0;
 
   virtual void SetzeSchrift(Gadget* gadget, const Schrift& schrift) = 0;
-  // A token text shown while the pointer rests on the gadget (localized like its text).
-  virtual void SetzeTipp(Gadget* gadget, const std::string& tipp) {
-    (void)gadget;
-    (void)tipp;
-  }
   // Paints the canvas gadget at once instead of with the next screen refresh (the search
   // strips follow their scroll bars while they are dragged). Headless there is no screen.
   virtual void ZeichneJetzt(Gadget* leinwand) { (void)leinwand; }

@@ -143,10 +143,6 @@ void HeadlessFabrik::SetzeSchrift(Gadget* gadget, const Schrift& schrift) {
   }
 }
 
-void HeadlessFabrik::SetzeTipp(Gadget* gadget, const std::string& tipp) {
-  if (auto* info = Info(gadget)) info->Tipp = tipp;
-}
-
 std::vector<AufgezeichnetesGadget*> HeadlessFabrik::Kinder(Gadget* eltern, GadgetArt art) const {
   std::vector<AufgezeichnetesGadget*> kinder;
   for (const auto& gadget : gadgets_) {

@@ -93,7 +93,6 @@ class HeadlessFabrik : public GadgetFabrik {
   Gadget* Fortschritt(Gadget* eltern, Platz platz) override;
   Gadget* Leinwand(Gadget* eltern, Platz platz, int anker, platform::Canvas* bild) override;
   void SetzeSchrift(Gadget* gadget, const Schrift& schrift) override;
-  void SetzeTipp(Gadget* gadget, const std::string& tipp) override;
   Gadget* Unterfenster(Gadget* eltern, const std::string& titel, int innenBreite, int innenHoehe) override;
   Gadget* Liste(Gadget* eltern, Platz platz) override;
   Gadget* HtmlAnsicht(Gadget* eltern, Platz platz, int anker) override;

@@ -132,7 +132,7 @@ void Mdi::BaueSpielPanel(GadgetFabrik& f) {
   f.Label(pan, "{{This bar}}", {450, 41, 100, 16}, Ausrichtung::kMitte, Rahmen::kKeiner);
   Gadget* gesamt = f.Label(pan, "{{Overall}}", {650, 41, 100, 16}, Ausrichtung::kMitte, Rahmen::kKeiner);
   // The formula counts five bars at 20 % in, so a short run reads low: the tip says so.
-  for (Gadget* g : {ProzentRechts, gesamt}) f.SetzeTipp(g, kGesamtTipp);
+  for (Gadget* g : {ProzentRechts, gesamt}) g->SetTip(kGesamtTipp);
 }
 
 void Mdi::BaueEditPanel(GadgetFabrik& f) {

@@ -334,10 +334,6 @@ void QtGadgetFabrik::SetzeSchrift(Gadget* gadget, const Schrift& schrift) {
   widget->setFont(font);
 }
 
-void QtGadgetFabrik::SetzeTipp(Gadget* gadget, const std::string& tipp) {
-  if (auto* g = dynamic_cast<QtGadget*>(gadget)) g->SetzeTipp(tipp);
-}
-
 Gadget* QtGadgetFabrik::Unterfenster(Gadget* eltern, const std::string& titel, int innenBreite,
                                      int innenHoehe) {
   nebenFenster_.push_back(std::make_unique<NebenFenster>(WidgetVon(eltern), QSize(innenBreite, innenHoehe)));

@@ -54,14 +54,15 @@ void QtGadget::SetText(const std::string& text) {
 
 void QtGadget::Relokalisiere() {
   if (hatText_) SetText(roh_);
-  if (!tipp_.empty()) SetzeTipp(tipp_);
+  if (!tipp_.empty()) SetTip(tipp_);
 }
 
-void QtGadget::SetzeTipp(const std::string& tipp) {
-  tipp_ = tipp;
+void QtGadget::SetTip(const std::string& tip) {
+  HeadlessGadget::SetTip(tip);
+  tipp_ = tip;
   if (!widget_) return;
   // As rich text, so that a long tip wraps instead of running across the screen.
-  widget_->setToolTip("<p>" + QString::fromStdString(Lokalisiere(tipp)).toHtmlEscaped() + "</p>");
+  widget_->setToolTip("<p>" + QString::fromStdString(Lokalisiere(tip)).toHtmlEscaped() + "</p>");
   // A label lets the pointer through to what lies beneath; one with a tip must see it.
   widget_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }

@@ -46,7 +46,7 @@ class QtGadget : public HeadlessGadget {
   // Shows the last text given again, in the language active now (the tip too).
   void Relokalisiere();
   // The tip shown while the pointer rests on the widget, localized.
-  void SetzeTipp(const std::string& tipp);
+  void SetTip(const std::string& tip) override;
 
  protected:
   virtual void ZeigeAn(const std::string& lokalisiert) { (void)lokalisiert; }

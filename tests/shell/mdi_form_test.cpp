@@ -302,7 +302,7 @@ TEST_F(MdiFormTest, PanelContentsHaveTheirPlacesTextsAndFirstStates) {
   EXPECT_EQ(I(M::ProzentRechts)->Font.Punkte, 16);
   EXPECT_FALSE(I(M::ProzentRechts)->Font.Fett);
   // The overall box explains its formula in its tip.
-  EXPECT_NE(I(M::ProzentRechts)->Tipp.find("five bars at 20 % counted in"), std::string::npos);
+  EXPECT_NE(M::ProzentRechts->Tip().find("five bars at 20 % counted in"), std::string::npos);
   std::vector<G*> fett;
   for (G* l : fabrik.Kinder(such, GadgetArt::kLabel)) {
     if (l->HatSchrift) fett.push_back(l);
