@@ -3,6 +3,7 @@
 #include "base/kopiere.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "base/api_class.h"
 #include "base/ini_class.h"
@@ -51,7 +52,9 @@ void LegeOrdnerAn() {
 
 int KopiereStandardDateien(std::vector<std::string>* fehlgeschlagen) {
   const std::string einstellungen = ApiClass::AppPfad() + IniClass::AppIniName();
-  if (ApiClass::FileExists(einstellungen) &&
+  // A settings file that is there but cannot be read is no first start: it is not replaced.
+  std::error_code ec;
+  if (platform::PathExists(einstellungen) && !std::filesystem::is_directory(einstellungen, ec) &&
       text::ToUpper(IniClass::Lesen(einstellungen, "Allgemein", "Reset")) != "YES") {
     return 0;
   }

@@ -2,9 +2,11 @@
 // The start routine's steps that need no window, in the order the program relies on.
 #include "shell/startup.h"
 
+#include <filesystem>
 #include <utility>
 #include <vector>
 
+#include "bars/auto_lektionen.h"
 #include "bars/gesamt_takte.h"
 #include "bars/takt_zustand.h"
 #include "base/api_class.h"
@@ -12,6 +14,7 @@
 #include "base/kopiere.h"
 #include "base/language_file.h"
 #include "base/localization.h"
+#include "base/text_encoding.h"
 #include "notation/bilder.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -21,6 +24,7 @@
 namespace {
 
 bool gestartet = false;
+bool nurLesend = false;  // the settings file could not be read and stays as it is
 
 // Messages as token text and value, localized only when asked for, so that they come in
 // the language the start selected.
@@ -35,9 +39,35 @@ void MeldeKopierFehler(const std::vector<std::string>& namen) {
 }
 
 void StempleStart() {
+  if (nurLesend) return;
   if (IniClass::Schreiben("", "Allgemein", "LastStart", StartZeitText(DieUhr().JetztKalender())) != 0) {
     meldungen.emplace_back("{{The settings could not be saved: [*]}}", IniClass::LetzterFehler());
   }
+}
+
+// A settings file that is there but cannot be read (too large, no permission) is never
+// written over. It is moved aside under a name of its own and the start goes on as a first
+// start; where it cannot be moved, it stays as it is and the defaults are used read-only.
+void SichereUnlesbareEinstellungen() {
+  const std::string pfad = ApiClass::AppPfad() + IniClass::AppIniName();
+  // A folder in its place is no file of the user's; the copy of the defaults reports it.
+  std::error_code ec;
+  if (!platform::PathExists(pfad) || std::filesystem::is_directory(pfad, ec) || platform::ReadFile(pfad))
+    return;
+  std::string beiseite;
+  if (platform::MoveAside(pfad, &beiseite)) {
+    meldungen.emplace_back(
+        "{{The settings file could not be read, so it was kept as '[*]' and the default settings are used}}",
+        beiseite);
+    return;
+  }
+  const auto standard = platform::ReadFile(DatenPfad + IniClass::AppIniName());
+  nurLesend = true;
+  IniClass::LadeErsatz(pfad, standard ? text::DecodeFile(*standard) : std::string());
+  meldungen.emplace_back(
+      "{{The settings file '[*]' could not be read, so it is left as it is and the default settings are used "
+      "without being saved}}",
+      pfad);
 }
 
 }  // namespace
@@ -56,6 +86,7 @@ std::string StartZeitText(std::time_t zeit) {
 int StarteProgramm() {
   if (gestartet) return 0;
   gestartet = true;
+  nurLesend = false;
   meldungen.clear();
 
   AktTempo = 61.0f;
@@ -72,12 +103,17 @@ int StarteProgramm() {
     platform::RemoveStaleTempFiles(ordner);
   }
 
+  SichereUnlesbareEinstellungen();
   // On a first start the language follows the desktop; afterwards the stored one.
-  const bool ersterStart = ApiClass::FileExists(ApiClass::AppPfad() + IniClass::AppIniName()) == 0;
+  const bool ersterStart = !platform::PathExists(ApiClass::AppPfad() + IniClass::AppIniName());
   std::vector<std::string> fehlgeschlagen;
   KopiereStandardDateien(&fehlgeschlagen);
   MeldeKopierFehler(fehlgeschlagen);
   StempleStart();
+  // A bar save that was cut short before the automatic lessons followed is finished now.
+  if (HoleAutoLektionenNach() != 1)
+    meldungen.emplace_back("{{The automatic exercises could not be updated}}: [*]",
+                           IniClass::LetzterFehler());
 
   // Pictures, fonts and sound samples are loaded here as well, by the modules that own them.
   for (const std::string& datei : LadeNotenBilder())
@@ -87,7 +123,7 @@ int StarteProgramm() {
   SetzeLokalisierung(true);
   LadeGesamtDatei();
   AktSprache = IniClass::Value("", "Allgemein", "Sprache");
-  if (ersterStart || IniClass::Lesen("", "Allgemein", "Sprache").empty()) {
+  if (!nurLesend && (ersterStart || IniClass::Lesen("", "Allgemein", "Sprache").empty())) {
     AktSprache = SpracheAusLocale(platform::DesktopLocale());
     if (IniClass::Schreiben("", "Allgemein", "Sprache", std::to_string(AktSprache)) != 0)
       meldungen.emplace_back("{{The settings could not be saved: [*]}}", IniClass::LetzterFehler());
@@ -112,5 +148,6 @@ std::string StartFehler() {
 
 void StartResetForTest() {
   gestartet = false;
+  nurLesend = false;
   meldungen.clear();
 }

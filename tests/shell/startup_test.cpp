@@ -4,6 +4,7 @@
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "base/localization.h"
 #include "platform/files.h"
 #include "support/fake_clock.h"
+#include "support/fault_file_steps.h"
 #include "support/temp_home.h"
 
 namespace fs = std::filesystem;
@@ -401,5 +403,32 @@ TEST_F(StartupTest, AGarbageOrTruncatedSettingsFileStillStarts) {
       EXPECT_EQ(IniClass::Lesen(Einstellungen(), "Allgemein", "WeiterNach"), "75");
       EXPECT_EQ(IniClass::Lesen(Einstellungen(), "MIDI", "MidiKanal"), "1");
     }
+  }
+}
+
+// A settings file that is there but cannot be read (too large, no read permission) is kept
+// whole under a name of its own, and the start says where; the start goes on with defaults.
+TEST_F(StartupTest, AnUnreadableSettingsFileIsMovedAsideNotWrittenOver) {
+  for (const bool zuGross : {true, false}) {
+    SCOPED_TRACE(zuGross ? "too large" : "no read permission");
+    fs::remove_all(root_ + "/.local");
+    const std::string inhalt = "[Allgemein]\r\nWeiterNach=42\r\n";
+    WriteText(Einstellungen(), inhalt);
+    if (zuGross) ::truncate(Einstellungen().c_str(), static_cast<off_t>(platform::kMaxFileBytes) + 1);
+    const auto groesse = fs::file_size(Einstellungen());
+    {
+      FaultFileSteps schritte;
+      if (!zuGross) schritte.Sperre(Einstellungen());
+      EXPECT_EQ(NeuerStart(), -1);
+    }
+    const std::string beiseite = Einstellungen() + ".unreadable";
+    EXPECT_NE(StartFehler().find(beiseite), std::string::npos) << StartFehler();
+    ASSERT_TRUE(fs::exists(beiseite));
+    EXPECT_EQ(fs::file_size(beiseite), groesse);
+    EXPECT_EQ(ReadText(beiseite).substr(0, inhalt.size()), inhalt);
+    // The defaults are in place and in use.
+    IniCacheResetForTest();
+    EXPECT_EQ(IniClass::Lesen(Einstellungen(), "Allgemein", "WeiterNach"), "75");
+    EXPECT_EQ(IniClass::Lesen(Einstellungen(), "Allgemein", "LastStart"), "13 Dec 2026 14:05:09");
   }
 }
