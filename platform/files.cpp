@@ -339,6 +339,40 @@ std::vector<std::string> ListFolder(const std::string& folder) {
   return names;
 }
 
+namespace {
+
+// The stale temporary files of saves to `ziel`: its name, the mark and six characters.
+int RemoveStaleTempFilesOf(const std::filesystem::path& ziel) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const auto grenze = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  const std::string praefix = ziel.filename().string() + ".tmp~";
+  int entfernt = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(ziel.parent_path(), ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() != praefix.size() + 6 || name.compare(0, praefix.size(), praefix) != 0) continue;
+    if (!e.is_regular_file(ec) || e.is_symlink(ec) || e.last_write_time(ec) > grenze) continue;
+    if (fs::remove(e.path(), ec)) ++entfernt;
+  }
+  return entfernt;
+}
+
+}  // namespace
+
+int RemoveStaleTempFilesOfLinks(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  int entfernt = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+    if (!e.is_symlink(ec)) continue;
+    const fs::path ziel = LinkZiel(e.path().string());
+    // The link's own folder is cleaned by RemoveStaleTempFiles already.
+    if (ziel.parent_path() == e.path().parent_path()) continue;
+    entfernt += RemoveStaleTempFilesOf(ziel);
+  }
+  return entfernt;
+}
+
 int RemoveStaleTempFiles(const std::string& folder) {
   namespace fs = std::filesystem;
   std::error_code ec;

@@ -84,6 +84,10 @@ void SetzeSchreibSchritte(SchreibSchritte* schritte);
 // (names with ".tmp~" that are older than a minute, so a write going on now is spared).
 // Returns how many were removed.
 int RemoveStaleTempFiles(const std::string& folder);
+// A save through a symbolic link makes its temporary file beside the link's target, which
+// may lie in any folder: for each link in the folder, removes the stale temporary files of
+// its target there (only those named after the target). Returns how many were removed.
+int RemoveStaleTempFilesOfLinks(const std::string& folder);
 
 // Copies a file (the source may be a data member) to a real path, replacing the target.
 bool CopyFile(const std::string& from, const std::string& to, std::string* error = nullptr);

@@ -101,6 +101,7 @@ int StarteProgramm() {
   // Saves that a crash cut short leave their temporary files behind; they are of no use.
   for (const std::string& ordner : {EinstellungsPfad, BenutzerPfad, TaktePfad}) {
     platform::RemoveStaleTempFiles(ordner);
+    platform::RemoveStaleTempFilesOfLinks(ordner);
   }
 
   SichereUnlesbareEinstellungen();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -431,4 +432,23 @@ TEST_F(StartupTest, AnUnreadableSettingsFileIsMovedAsideNotWrittenOver) {
     EXPECT_EQ(IniClass::Lesen(Einstellungen(), "Allgemein", "WeiterNach"), "75");
     EXPECT_EQ(IniClass::Lesen(Einstellungen(), "Allgemein", "LastStart"), "13 Dec 2026 14:05:09");
   }
+}
+
+// A save through a link leaves its temporary file beside the link's target; the start finds
+// it there (and spares files of other names and new ones).
+TEST_F(StartupTest, StaleTempFilesBesideTheTargetsOfLinksAreRemoved) {
+  ASSERT_EQ(StarteProgramm(), 1);
+  const std::string anderswo = root_ + "/anderswo/";
+  WriteText(anderswo + "Meine.LSN", "[General]\r\n");
+  fs::create_symlink(anderswo + "Meine.LSN", BenutzerPfad + "Meine.LSN");
+  const auto alt = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name : {"Meine.LSN.tmp~a1B2c3", "Fremde.LSN.tmp~a1B2c3", "Meine.LSN.tmp~neu123"}) {
+    WriteText(anderswo + name, "halb");
+    if (std::string(name).find("neu") == std::string::npos) fs::last_write_time(anderswo + name, alt);
+  }
+  ASSERT_EQ(NeuerStart(), 1) << StartFehler();
+  EXPECT_FALSE(fs::exists(anderswo + "Meine.LSN.tmp~a1B2c3"));
+  EXPECT_TRUE(fs::exists(anderswo + "Fremde.LSN.tmp~a1B2c3"));
+  EXPECT_TRUE(fs::exists(anderswo + "Meine.LSN.tmp~neu123"));
+  EXPECT_EQ(ReadText(anderswo + "Meine.LSN"), "[General]\r\n");
 }
