@@ -10,10 +10,13 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "bars/datei_pruefung.h"
 #include "bars/modus_flags.h"
 #include "base/api_class.h"
 #include "base/gadget_fabrik.h"
+#include "base/status_line.h"
 #include "platform/file_dialog.h"
+#include "platform/files.h"
 #include "shell/info_fenster_form.h"
 #include "shell/mdi.h"
 #include "shell/startup.h"
@@ -97,7 +100,8 @@ int RunScreenshotCommand(int argc, char** argv) {
   int ergebnis = 0;
   if (!o.datei.empty()) {
     if (!ApiClass::FileExists(o.datei)) {
-      std::cerr << "tappwerk screenshot: cannot open " << o.datei << "\n";
+      std::cerr << "tappwerk screenshot: cannot open " << o.datei << ": "
+                << LeseGrund(o.datei, platform::kMaxFileBytes, "a file") << "\n";
       ergebnis = 1;
     } else {
       FileDialog* vorher = AktuellerFileDialog();
@@ -108,7 +112,12 @@ int RunScreenshotCommand(int argc, char** argv) {
       // A lesson shows its information first; the run starts when it is closed.
       if (InfoFenster::Fenster && InfoFenster::Fenster->Visible()) InfoFenster::Geschlossen();
       if (AktModus != 4) {
-        std::cerr << "tappwerk screenshot: " << o.datei << " is neither a lesson nor a bar\n";
+        // The check knows why a file does not open; a file it finds valid says what the
+        // program said.
+        std::string grund = UngueltigGrund(o.datei);
+        if (grund.empty()) grund = StatusText();
+        if (grund.empty()) grund = "it did not open";
+        std::cerr << "tappwerk screenshot: " << o.datei << " cannot be shown: " << grund << "\n";
         ergebnis = 1;
       }
     }
