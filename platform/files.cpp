@@ -105,6 +105,13 @@ bool PathExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
+bool IsUnreadable(const std::string& path) {
+  if (!PathExists(path)) return false;
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  return !ReadFile(path).has_value();
+}
+
 bool MoveAside(const std::string& path, std::string* neu) {
   if (IsDataPath(path)) return false;
   for (int n = 1; n <= 99; ++n) {

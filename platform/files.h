@@ -28,6 +28,10 @@ inline constexpr size_t kMaxFileBytes = 16u << 20;
 // but cannot be read is no missing file: what is there must not be written over as if it were new.
 bool PathExists(const std::string& path);
 
+// True when something other than a folder is at the path but it cannot be read whole (no
+// permission, too large, a FIFO): a file a save must not write over, or its content is lost.
+bool IsUnreadable(const std::string& path);
+
 // Renames the file at `path` to a free name beside it, "<path>.unreadable" or
 // "<path>.unreadable-2" and so on, never over another file. `neu` receives the new path.
 bool MoveAside(const std::string& path, std::string* neu);
