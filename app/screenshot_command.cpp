@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/verb_optionen.h"
 #include "bars/datei_pruefung.h"
 #include "bars/modus_flags.h"
 #include "base/api_class.h"
@@ -26,13 +27,6 @@
 
 namespace {
 
-constexpr int kLaufMs = 1500;  // the run starts 300 ms after opening; then the cursor moves
-
-struct Optionen {
-  std::string bild, datei;
-  int wartenMs = kLaufMs;
-};
-
 int Gebrauch(const std::string& fehler) {
   if (!fehler.empty()) std::cerr << "tappwerk screenshot: " << fehler << "\n";
   std::cerr << "usage: tappwerk screenshot OUT.png [--open FILE] [--wait MS]\n"
@@ -40,24 +34,6 @@ int Gebrauch(const std::string& fehler) {
             << "  --wait MS    how long the window runs before the picture, 0 to 60000 (default " << kLaufMs
             << ")\n";
   return 2;
-}
-
-std::string LiesOptionen(int argc, char** argv, Optionen* o) {
-  if (argc < 3) return "an output picture is needed";
-  o->bild = argv[2];
-  for (int i = 3; i < argc; ++i) {
-    const std::string name = argv[i];
-    if (i + 1 >= argc) return "'" + name + "' needs a value";
-    const std::string wert = argv[++i];
-    if (name == "--open") {
-      o->datei = wert;
-    } else if (name == "--wait") {
-      if (!ZahlIn(wert, 0, 60000, &o->wartenMs)) return "--wait takes a number from 0 to 60000";
-    } else {
-      return "unknown option '" + name + "'";
-    }
-  }
-  return "";
 }
 
 // The file dialog of File > Open, answered with the file given on the command line.
@@ -80,8 +56,8 @@ void Laufen(int ms) {
 }  // namespace
 
 int RunScreenshotCommand(int argc, char** argv) {
-  Optionen o;
-  const std::string fehler = LiesOptionen(argc, argv, &o);
+  ScreenshotOptionen o;
+  const std::string fehler = LiesScreenshotOptionen(argc, argv, &o);
   if (!fehler.empty()) return Gebrauch(fehler);
 
   // No display and no sound: the picture is all that is wanted.
