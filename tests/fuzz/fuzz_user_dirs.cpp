@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reader of the desktop's user-dirs.dirs (XDG_MUSIC_DIR="$HOME/Musik" ...): every
-// folder it gives is absolute and holds no line break.
+// folder it gives is absolute and holds no control character.
 #include <string>
 
 #include "fuzz/fuzz_home.h"
@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& [name, ordner] : platform::LiesUserDirs(pfad, "/home/fuzz")) {
     FuzzPruefe(!name.empty(), "an entry without a name");
     FuzzPruefe(!ordner.empty() && ordner[0] == '/', "a folder that is not absolute");
-    FuzzPruefe(ordner.find_first_of("\r\n") == std::string::npos, "a folder with a line break");
+    for (const char c : ordner)
+      FuzzPruefe(static_cast<unsigned char>(c) >= 0x20, "a folder with a control character");
   }
   return 0;
 }
