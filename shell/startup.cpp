@@ -2,6 +2,7 @@
 // The start routine's steps that need no window, in the order the program relies on.
 #include "shell/startup.h"
 
+#include <chrono>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "score/pdf_export.h"
 #include "sound/klaenge.h"
 
 namespace {
@@ -43,6 +45,15 @@ void StempleStart() {
   if (IniClass::Schreiben("", "Allgemein", "LastStart", StartZeitText(DieUhr().JetztKalender())) != 0) {
     meldungen.emplace_back("{{The settings could not be saved: [*]}}", IniClass::LetzterFehler());
   }
+}
+
+// The PDF export's working file, left behind when the program was killed during an export.
+// A minute's grace, as for the temporary files of saves.
+void EntferneAlteArbeitsDatei(const std::string& pfad) {
+  std::error_code ec;
+  const auto zeit = std::filesystem::last_write_time(pfad, ec);
+  if (!ec && zeit < std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1))
+    platform::RemoveFile(pfad);
 }
 
 // A settings file that is there but cannot be read (too large, no permission) is never
@@ -103,6 +114,7 @@ int StarteProgramm() {
     platform::RemoveStaleTempFiles(ordner);
     platform::RemoveStaleTempFilesOfLinks(ordner);
   }
+  EntferneAlteArbeitsDatei(PdfArbeitsDatei());
 
   SichereUnlesbareEinstellungen();
   // On a first start the language follows the desktop; afterwards the stored one.

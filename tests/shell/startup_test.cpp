@@ -435,7 +435,8 @@ TEST_F(StartupTest, AnUnreadableSettingsFileIsMovedAsideNotWrittenOver) {
 }
 
 // A save through a link leaves its temporary file beside the link's target; the start finds
-// it there (and spares files of other names and new ones).
+// it there (and spares files of other names and new ones). A PDF export's working file that
+// a kill left goes too.
 TEST_F(StartupTest, StaleTempFilesBesideTheTargetsOfLinksAreRemoved) {
   ASSERT_EQ(StarteProgramm(), 1);
   const std::string anderswo = root_ + "/anderswo/";
@@ -446,7 +447,11 @@ TEST_F(StartupTest, StaleTempFilesBesideTheTargetsOfLinksAreRemoved) {
     WriteText(anderswo + name, "halb");
     if (std::string(name).find("neu") == std::string::npos) fs::last_write_time(anderswo + name, alt);
   }
+  // The working file of a PDF export the program was killed in.
+  WriteText(EinstellungsPfad + "preview.pdf", "%PDF-1.5 halb");
+  fs::last_write_time(EinstellungsPfad + "preview.pdf", alt);
   ASSERT_EQ(NeuerStart(), 1) << StartFehler();
+  EXPECT_FALSE(fs::exists(EinstellungsPfad + "preview.pdf"));
   EXPECT_FALSE(fs::exists(anderswo + "Meine.LSN.tmp~a1B2c3"));
   EXPECT_TRUE(fs::exists(anderswo + "Fremde.LSN.tmp~a1B2c3"));
   EXPECT_TRUE(fs::exists(anderswo + "Meine.LSN.tmp~neu123"));
