@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/command_line.h"
+#include "app/verb_optionen.h"
 #include "bars/gesamt_takte.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
@@ -37,14 +38,6 @@ namespace {
 
 constexpr int kEinschwingenMs = 3000;  // the output's clock map settles before the first click
 constexpr int kAusklingenMs = 5000;    // at most this long for note-offs and fades after the end
-constexpr int kMaxDurchgaenge = 1000;
-
-struct Optionen {
-  std::string takt, drums;
-  int durchgaenge = 2;
-  bool melodie = false;
-  float tempo = 0.0f;  // 0: the bar's own
-};
 
 int Gebrauch(const std::string& fehler) {
   if (!fehler.empty()) std::cerr << "tappwerk play: " << fehler << "\n";
@@ -59,31 +52,6 @@ int Gebrauch(const std::string& fehler) {
   return 2;
 }
 
-std::string LiesOptionen(int argc, char** argv, Optionen* o) {
-  if (argc < 3) return "a bar is needed";
-  o->takt = argv[2];
-  for (int i = 3; i < argc; ++i) {
-    const std::string name = argv[i];
-    if (name == "--melody") {
-      o->melodie = true;
-      continue;
-    }
-    if (name != "--passes" && name != "--drums" && name != "--tempo") return "unknown option '" + name + "'";
-    if (i + 1 >= argc) return "'" + name + "' needs a value";
-    const std::string wert = argv[++i];
-    if (name == "--passes") {
-      if (!ZahlIn(wert, 1, kMaxDurchgaenge, &o->durchgaenge)) return "--passes takes a number from 1 to 1000";
-    } else if (name == "--drums") {
-      o->drums = wert;
-    } else {
-      int tempo = 0;
-      if (!ZahlIn(wert, 20, 400, &tempo)) return "--tempo takes a number from 20 to 400";
-      o->tempo = static_cast<float>(tempo);
-    }
-  }
-  return "";
-}
-
 std::string DrumDatei(const std::string& name) {
   if (platform::FileExists(name)) return name;
   return DrumPatternPfad(name);
@@ -92,8 +60,8 @@ std::string DrumDatei(const std::string& name) {
 }  // namespace
 
 int RunPlayCommand(int argc, char** argv) {
-  Optionen o;
-  const std::string fehler = LiesOptionen(argc, argv, &o);
+  PlayOptionen o;
+  const std::string fehler = LiesPlayOptionen(argc, argv, &o);
   if (!fehler.empty()) return Gebrauch(fehler);
 
   // Only what playing needs: the folders (for pattern names) and the built-in bars. No

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/verb_optionen.h"
 #include "bars/gesamt_takte.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
@@ -23,14 +24,6 @@
 
 namespace {
 
-constexpr int kGroessterMassstab = 100;
-
-struct Optionen {
-  std::string takt, bild, elemente;
-  int massstab = 10;
-  int zaehlArt = -1;  // -1: the setting
-};
-
 int Gebrauch(const std::string& fehler) {
   if (!fehler.empty()) std::cerr << "tappwerk render: " << fehler << "\n";
   std::cerr << "usage: tappwerk render BAR OUT.png [--scale N] [--counting 0|1] [--elements FILE]\n"
@@ -42,32 +35,12 @@ int Gebrauch(const std::string& fehler) {
 }
 
 // Returns "" when the command line is fine, else what is wrong.
-std::string LiesOptionen(int argc, char** argv, Optionen* o) {
-  if (argc < 4) return "a bar and an output picture are needed";
-  o->takt = argv[2];
-  o->bild = argv[3];
-  for (int i = 4; i < argc; ++i) {
-    const std::string name = argv[i];
-    if (i + 1 >= argc) return "'" + name + "' needs a value";
-    const std::string wert = argv[++i];
-    if (name == "--scale") {
-      if (!ZahlIn(wert, 1, kGroessterMassstab, &o->massstab)) return "--scale takes a number from 1 to 100";
-    } else if (name == "--counting") {
-      if (!ZahlIn(wert, 0, 1, &o->zaehlArt)) return "--counting takes 0 or 1";
-    } else if (name == "--elements") {
-      o->elemente = wert;
-    } else {
-      return "unknown option '" + name + "'";
-    }
-  }
-  return "";
-}
 
 }  // namespace
 
 int RunRenderCommand(int argc, char** argv) {
-  Optionen o;
-  const std::string fehler = LiesOptionen(argc, argv, &o);
+  RenderOptionen o;
+  const std::string fehler = LiesRenderOptionen(argc, argv, &o);
   if (!fehler.empty()) return Gebrauch(fehler);
 
   // Only what reading and drawing need; nothing is created or copied in the user's folders.

@@ -10,10 +10,14 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/verb_optionen.h"
+#include "bars/datei_pruefung.h"
 #include "bars/modus_flags.h"
 #include "base/api_class.h"
 #include "base/gadget_fabrik.h"
+#include "base/status_line.h"
 #include "platform/file_dialog.h"
+#include "platform/files.h"
 #include "shell/info_fenster_form.h"
 #include "shell/mdi.h"
 #include "shell/startup.h"
@@ -23,13 +27,6 @@
 
 namespace {
 
-constexpr int kLaufMs = 1500;  // the run starts 300 ms after opening; then the cursor moves
-
-struct Optionen {
-  std::string bild, datei;
-  int wartenMs = kLaufMs;
-};
-
 int Gebrauch(const std::string& fehler) {
   if (!fehler.empty()) std::cerr << "tappwerk screenshot: " << fehler << "\n";
   std::cerr << "usage: tappwerk screenshot OUT.png [--open FILE] [--wait MS]\n"
@@ -37,24 +34,6 @@ int Gebrauch(const std::string& fehler) {
             << "  --wait MS    how long the window runs before the picture, 0 to 60000 (default " << kLaufMs
             << ")\n";
   return 2;
-}
-
-std::string LiesOptionen(int argc, char** argv, Optionen* o) {
-  if (argc < 3) return "an output picture is needed";
-  o->bild = argv[2];
-  for (int i = 3; i < argc; ++i) {
-    const std::string name = argv[i];
-    if (i + 1 >= argc) return "'" + name + "' needs a value";
-    const std::string wert = argv[++i];
-    if (name == "--open") {
-      o->datei = wert;
-    } else if (name == "--wait") {
-      if (!ZahlIn(wert, 0, 60000, &o->wartenMs)) return "--wait takes a number from 0 to 60000";
-    } else {
-      return "unknown option '" + name + "'";
-    }
-  }
-  return "";
 }
 
 // The file dialog of File > Open, answered with the file given on the command line.
@@ -77,8 +56,8 @@ void Laufen(int ms) {
 }  // namespace
 
 int RunScreenshotCommand(int argc, char** argv) {
-  Optionen o;
-  const std::string fehler = LiesOptionen(argc, argv, &o);
+  ScreenshotOptionen o;
+  const std::string fehler = LiesScreenshotOptionen(argc, argv, &o);
   if (!fehler.empty()) return Gebrauch(fehler);
 
   // No display and no sound: the picture is all that is wanted.
@@ -97,7 +76,8 @@ int RunScreenshotCommand(int argc, char** argv) {
   int ergebnis = 0;
   if (!o.datei.empty()) {
     if (!ApiClass::FileExists(o.datei)) {
-      std::cerr << "tappwerk screenshot: cannot open " << o.datei << "\n";
+      std::cerr << "tappwerk screenshot: cannot open " << o.datei << ": "
+                << LeseGrund(o.datei, platform::kMaxFileBytes, "a file") << "\n";
       ergebnis = 1;
     } else {
       FileDialog* vorher = AktuellerFileDialog();
@@ -108,7 +88,12 @@ int RunScreenshotCommand(int argc, char** argv) {
       // A lesson shows its information first; the run starts when it is closed.
       if (InfoFenster::Fenster && InfoFenster::Fenster->Visible()) InfoFenster::Geschlossen();
       if (AktModus != 4) {
-        std::cerr << "tappwerk screenshot: " << o.datei << " is neither a lesson nor a bar\n";
+        // The check knows why a file does not open; a file it finds valid says what the
+        // program said.
+        std::string grund = UngueltigGrund(o.datei);
+        if (grund.empty()) grund = StatusText();
+        if (grund.empty()) grund = "it did not open";
+        std::cerr << "tappwerk screenshot: " << o.datei << " cannot be shown: " << grund << "\n";
         ergebnis = 1;
       }
     }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "bars/datei_namen.h"
 #include "base/api_class.h"
 #include "base/ini_class.h"
 #include "platform/files.h"
@@ -22,9 +23,9 @@ std::string AutoLektion(const std::string& name) {
 
 std::string Step(int k) { return "Step " + std::to_string(k); }
 
-}  // namespace
+std::string MerkerPfad() { return EinstellungsPfad + "AutoLessons.pending"; }
 
-int AktualisiereAutoLektionen(const std::string& taktName) {
+int Aktualisiere(const std::string& taktName, bool nachholen) {
   // Each lesson is saved in one write, so an interrupted save leaves it either as it was
   // or wholly up to date, never with some steps moved and others not.
   std::vector<IniClass::Eintrag> neuSteps;
@@ -32,10 +33,32 @@ int AktualisiereAutoLektionen(const std::string& taktName) {
   int fehler = IniClass::SchreibenAlle(AutoLektion("New.LSNA"), neuSteps);
 
   const std::string letzte = AutoLektion("Last5.LSNA");
+  // A save cut short after Last5 was written must not push the bar in a second time.
+  if (nachholen && IniClass::Lesen(letzte, Step(1), "Takt") == taktName) return fehler == 0 ? 1 : 0;
   std::vector<IniClass::Eintrag> letzteSteps;
   for (int k = 4; k >= 1; --k)
     letzteSteps.push_back({Step(k + 1), "Takt", IniClass::Lesen(letzte, Step(k), "Takt")});
   letzteSteps.push_back({Step(1), "Takt", taktName});
   fehler += IniClass::SchreibenAlle(letzte, letzteSteps);
   return fehler == 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int AktualisiereAutoLektionen(const std::string& taktName) { return Aktualisiere(taktName, false); }
+
+void MerkeGespeichertenTakt(const std::string& taktPfad) {
+  platform::WriteFileAtomic(MerkerPfad(), taktPfad + "\n");
+}
+
+void VergissGespeichertenTakt() { platform::RemoveFile(MerkerPfad()); }
+
+int HoleAutoLektionenNach() {
+  const std::vector<std::string> zeilen = platform::ReadLines(MerkerPfad());
+  if (zeilen.empty()) return 1;
+  const std::string& pfad = zeilen[0];
+  // A bar that never arrived (the save stopped before its file was in place) needs nothing.
+  if (ApiClass::FileExists(pfad) && Aktualisiere(NurDateiName(pfad), true) != 1) return 0;
+  VergissGespeichertenTakt();
+  return 1;
 }

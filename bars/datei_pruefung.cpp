@@ -2,6 +2,8 @@
 // Checking bar and lesson files as the program would read them.
 #include "bars/datei_pruefung.h"
 
+#include <filesystem>
+
 #include "bars/datei_namen.h"
 #include "bars/format_grenzen.h"
 #include "bars/gesamt_takte.h"
@@ -27,10 +29,8 @@ std::string LeseHindernis(const std::string& pfad) {
   if (nummer > 500 && nummer < 999) return "built-in bars 501 to 998 cannot be loaded";
   if (nummer >= kGesamtTakteAnzahl) return "there is no built-in bar with this number";
   if (nummer >= 0) return "";
-  if (!ApiClass::FileExists(pfad)) return "file not found";
-  if (!platform::ReadFile(pfad, kMaxTaktDateiBytes)) {
-    return "larger than a bar file can be (" + std::to_string(kMaxTaktDateiBytes / 1024) + " KiB)";
-  }
+  if (const std::string grund = LeseGrund(pfad, kMaxTaktDateiBytes, "a bar file"); !grund.empty())
+    return grund;
   const std::vector<std::string> zeilen = platform::ReadLines(pfad, kMaxTaktDateiBytes);
   if (zeilen.empty()) return "the file is empty";
   if (zeilen.size() > static_cast<size_t>(kTaktZeilenMax)) return "more than 100 lines";
@@ -146,8 +146,35 @@ PruefErgebnis PruefeTaktDatei(const std::string& pfad) {
   return PruefErgebnis{true, {zeile}};
 }
 
+std::string LeseGrund(const std::string& pfad, size_t maxBytes, const std::string& art) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status st = fs::status(pfad, ec);
+  if (!fs::exists(st))
+    return ec && ec != std::errc::no_such_file_or_directory ? "cannot be read" : "file not found";
+  if (fs::is_directory(st)) return "a folder, not a file";
+  if (!fs::is_regular_file(st)) return "not a regular file";
+  if (fs::file_size(pfad, ec) > maxBytes) {
+    return "larger than " + art + " can be (" + std::to_string(maxBytes / 1024) + " KiB)";
+  }
+  if (!platform::ReadFile(pfad, maxBytes)) return "cannot be read";
+  return "";
+}
+
+std::string UngueltigGrund(const std::string& pfad) {
+  for (const std::string& zeile : PruefeDatei(pfad).zeilen) {
+    const size_t p = zeile.find("invalid: ");
+    if (p != std::string::npos) return zeile.substr(p + 9);
+  }
+  return "";
+}
+
 PruefErgebnis PruefeLektionsDatei(const std::string& pfad) {
-  if (!ApiClass::FileExists(pfad)) return Ungueltig(pfad, "file not found");
+  if (platform::IsDataPath(pfad)) {
+    if (!ApiClass::FileExists(pfad)) return Ungueltig(pfad, "file not found");
+  } else if (const std::string grund = LeseGrund(pfad, platform::kMaxFileBytes, "a lesson"); !grund.empty()) {
+    return Ungueltig(pfad, grund);
+  }
   SaveTyp::LoadLektionFromKlartext(pfad);
   if (StepAnzahl <= 0) return Ungueltig(pfad, "no steps (the Steps entry of [General] is missing or 0)");
 

@@ -3,6 +3,7 @@
 // them by hand and for the shipped data ("tappwerk check").
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,3 +23,11 @@ PruefErgebnis PruefeLektionsDatei(const std::string& pfad);
 
 // Either of the two, by extension (any letter case); anything else is invalid.
 PruefErgebnis PruefeDatei(const std::string& pfad);
+
+// Why the file cannot be read whole, at most `maxBytes`: "file not found", "a folder, not a
+// file", "not a regular file" (a FIFO, a device), "larger than <art> can be (N KiB)",
+// "cannot be read"; "" when it can.
+std::string LeseGrund(const std::string& pfad, size_t maxBytes, const std::string& art);
+
+// The reason the file is invalid, from the check's first invalid line; "" when it is valid.
+std::string UngueltigGrund(const std::string& pfad);

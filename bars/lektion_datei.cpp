@@ -89,6 +89,11 @@ int SaveTyp::SaveLektionII(const std::string& pfad, const LektionsKopf* kopf) {
     text += "Drum=" + step.Drum + "\r\n";
     text += "Zaehl=" + std::to_string(step.ZaehlenAn) + "\r\n";
   }
+  // A lesson that could not be read loaded no steps: saving the list over it would lose it.
+  if (platform::IsUnreadable(pfad)) {
+    SetzeStatusText(ErsetzePlatzhalter("{{'[*]' could not be read, so it is not written over}}", pfad));
+    return 0;
+  }
   std::string fehler;
   if (!platform::WriteFileAtomic(pfad, text::EncodeForSave(text), &fehler)) {
     SetzeStatusText(ErsetzePlatzhalter("{{Exercise not saved}}: '[*]'", pfad) + " (" + fehler + ")");

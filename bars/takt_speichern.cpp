@@ -65,15 +65,22 @@ int SaveTyp::SaveTaktKlarText() {
   std::string inhalt;
   for (int i = 0; i < ZeilenAnzahl && i < kTaktZeilenMax; ++i) inhalt += TaktZeilen[i] + "\r\n";
   std::string fehler;
+  const bool lektionen = GrossEndung(pfad) == "TKT";
+  if (lektionen) MerkeGespeichertenTakt(pfad);
   if (!platform::WriteFileAtomic(pfad, inhalt, &fehler)) {
+    if (lektionen) VergissGespeichertenTakt();
     SetzeStatusText(ErsetzePlatzhalter("{{'[*]' could not be written}}", pfad) + " (" + fehler + "). " +
                     Lokalisiere("{{The bar was not saved!}}"));
     return 0;
   }
   std::string meldung = ErsetzePlatzhalter("{{'[*]' saved!}}", pfad);
-  if (GrossEndung(pfad) == "TKT" && !AktualisiereAutoLektionen(NurDateiName(pfad))) {
-    meldung += " " + Lokalisiere("{{The automatic exercises could not be updated}}") + " (" +
-               IniClass::LetzterFehler() + ").";
+  if (lektionen) {
+    if (AktualisiereAutoLektionen(NurDateiName(pfad))) {
+      VergissGespeichertenTakt();
+    } else {
+      meldung += " " + Lokalisiere("{{The automatic exercises could not be updated}}") + " (" +
+                 IniClass::LetzterFehler() + ").";
+    }
   }
   SetzeStatusText(meldung);
   if (automatisch) AktDatei = TaktePfad + "AUTO.TKT";

@@ -71,14 +71,25 @@ std::string IniClass::LetzterFehler() { return LastError(); }
 IniClass* IniClass::Lade(const std::string& path) {
   auto entry = std::make_unique<IniClass>();
   entry->Name = path;
-  if (ApiClass::FileExists(path)) {
+  if (platform::PathExists(path)) {
     if (auto bytes = platform::ReadFile(path)) {
       entry->Text = text::DecodeFile(*bytes);
       entry->Kodierung = text::ErkenneKodierung(*bytes);
+    } else {
+      entry->Unlesbar = true;
     }
   }
   Cache().push_back(std::move(entry));
   return Cache().back().get();
+}
+
+void IniClass::LadeErsatz(const std::string& path, const std::string& text) {
+  _UpdateIniFile(path);
+  auto entry = std::make_unique<IniClass>();
+  entry->Name = path;
+  entry->Text = text;
+  entry->Unlesbar = true;
+  Cache().push_back(std::move(entry));
 }
 
 std::string IniClass::LiesSektion(const std::string& section, const std::string& key) const {
@@ -148,6 +159,10 @@ int IniClass::_SchreibenAlle(const std::string& path, const std::vector<Eintrag>
     }
   }
   IniClass* entry = Lookup(path);
+  if (entry->Unlesbar) {
+    LastError() = path + ": the file could not be read, so it is not written over";
+    return 1;
+  }
   const std::string before = entry->Text;
   for (const Eintrag& e : eintraege) entry->SchreibeSektion(e.Sektion, e.Schluessel, e.Wert);
   text::Kodierung kodierung = entry->Kodierung;

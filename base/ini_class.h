@@ -15,6 +15,9 @@ class IniClass {
   std::string Text;  // the whole content (UTF-8); empty when the file did not exist
   // The file's own encoding, kept when it is saved again.
   text::Kodierung Kodierung = text::Kodierung::Latin1;
+  // The file is there but could not be read (too large, no permission): it is never
+  // written over, so what it holds is not lost to a file made of a single new key.
+  bool Unlesbar = false;
 
   // One key to set in one of several writes saved together.
   struct Eintrag {
@@ -39,6 +42,10 @@ class IniClass {
   static int _UpdateIniFile(const std::string& path);
   static int _SchreibenAlle(const std::string& path, const std::vector<Eintrag>& eintraege);
   static IniClass* Lade(const std::string& path);
+  // Puts `text` into the cache for the path in place of the file, which is left as it is:
+  // reads see the text, writes are refused. For a file that cannot be read but whose
+  // defaults are known.
+  static void LadeErsatz(const std::string& path, const std::string& text);
 
   std::string LiesSektion(const std::string& section, const std::string& key) const;
   int SchreibeSektion(const std::string& section, const std::string& key, const std::string& value);

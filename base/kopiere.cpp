@@ -3,6 +3,7 @@
 #include "base/kopiere.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "base/api_class.h"
 #include "base/ini_class.h"
@@ -12,13 +13,16 @@
 
 namespace {
 
-// The entries of a copy list. The lists are 8-bit or UTF-8 with a byte-order mark; blank
-// lines name nothing. Names are not trimmed: lesson names end in " .LSN".
 std::vector<std::string> ListenEintraege(const std::string& liste) {
-  std::vector<std::string> eintraege;
   const auto bytes = platform::ReadFile(DatenPfad + liste);
-  if (!bytes) return eintraege;
-  const std::string text = text::DecodeFile(*bytes);
+  return bytes ? KopierListenEintraege(*bytes) : std::vector<std::string>();
+}
+
+}  // namespace
+
+std::vector<std::string> KopierListenEintraege(const std::string& bytes) {
+  std::vector<std::string> eintraege;
+  const std::string text = text::DecodeFile(bytes);
   size_t start = 0;
   while (start < text.size()) {
     size_t ende = text.find('\n', start);
@@ -30,6 +34,8 @@ std::vector<std::string> ListenEintraege(const std::string& liste) {
   }
   return eintraege;
 }
+
+namespace {
 
 int Kopiere(const std::string& name, const std::string& ziel, std::vector<std::string>* fehlgeschlagen) {
   // Without its folder (LegeOrdnerAn not run) the target would land in the working folder.
@@ -51,7 +57,9 @@ void LegeOrdnerAn() {
 
 int KopiereStandardDateien(std::vector<std::string>* fehlgeschlagen) {
   const std::string einstellungen = ApiClass::AppPfad() + IniClass::AppIniName();
-  if (ApiClass::FileExists(einstellungen) &&
+  // A settings file that is there but cannot be read is no first start: it is not replaced.
+  std::error_code ec;
+  if (platform::PathExists(einstellungen) && !std::filesystem::is_directory(einstellungen, ec) &&
       text::ToUpper(IniClass::Lesen(einstellungen, "Allgemein", "Reset")) != "YES") {
     return 0;
   }

@@ -19,6 +19,10 @@ int KopiereStandardDateien(std::vector<std::string>* fehlgeschlagen = nullptr);
 // Returns how many could not be copied; their names go to `fehlgeschlagen`.
 int KopiereUebungen(std::vector<std::string>* fehlgeschlagen = nullptr);
 
+// The entries of a copy list, one a line. The lists are 8-bit or UTF-8 with a byte-order
+// mark; blank lines name nothing. Names are not trimmed: lesson names end in " .LSN".
+std::vector<std::string> KopierListenEintraege(const std::string& bytes);
+
 // Copies the default-data member name + language suffix of AktSprache to
 // EinstellungsPfad + name. 1 on success, 0 when it could not be copied.
 int KopiereSprachDatei(const std::string& name);

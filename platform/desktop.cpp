@@ -48,6 +48,9 @@ bool LiesZeile(const std::string& zeile, const std::string& home, std::string& n
       break;
     }
     if (zeile[p] == '\\' && p + 1 < zeile.size()) ++p;
+    // A control character (a NUL would cut the path short where it is used, a CR or a tab
+    // is no part of any folder the desktop names) makes the line no entry.
+    if (static_cast<unsigned char>(zeile[p]) < 0x20 || zeile[p] == '\x7f') return false;
     pfad += zeile[p];
   }
   if (!geschlossen) return false;

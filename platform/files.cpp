@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -62,6 +63,7 @@ std::string LinkZiel(const std::string& path) {
 
 }  // namespace
 
+int SchreibSchritte::OeffneLesend(const char* pfad, int flags) { return ::open(pfad, flags); }
 int SchreibSchritte::Anlegen(char* muster) { return ::mkostemp(muster, O_CLOEXEC); }
 int SchreibSchritte::Rechte(int fd, mode_t modus) { return ::fchmod(fd, modus); }
 ssize_t SchreibSchritte::Schreibe(int fd, const char* daten, size_t anzahl) {
@@ -95,11 +97,45 @@ bool FileExists(const std::string& path) {
   return regulaer;
 }
 
+bool PathExists(const std::string& path) {
+  if (IsDataPath(path)) return DataMemberExists(MemberOf(path));
+  struct stat st;
+  // Only "no such entry" means missing; a link whose target is missing is missing too,
+  // since a write through it creates the target.
+  return ::stat(path.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+bool IsUnreadable(const std::string& path) {
+  if (!PathExists(path)) return false;
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  return !ReadFile(path).has_value();
+}
+
+bool MoveAside(const std::string& path, std::string* neu) {
+  if (IsDataPath(path)) return false;
+  for (int n = 1; n <= 99; ++n) {
+    const std::string name = path + ".unreadable" + (n == 1 ? std::string() : "-" + std::to_string(n));
+    if (PathExists(name)) continue;
+    // link + unlink never replaces a file that appeared meanwhile, as rename would.
+    if (::link(path.c_str(), name.c_str()) != 0) {
+      if (errno == EEXIST) continue;
+      if (::rename(path.c_str(), name.c_str()) != 0) return false;  // no hard links here
+    } else if (::unlink(path.c_str()) != 0) {
+      ::unlink(name.c_str());
+      return false;
+    }
+    if (neu) *neu = name;
+    return true;
+  }
+  return false;
+}
+
 std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) {
   if (IsDataPath(path)) return ReadDataMember(MemberOf(path));
   // Opened without blocking and checked on the open descriptor, so a FIFO put in place of
   // the file cannot hold the program up, neither before nor after the check.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = Schritte().OeffneLesend(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<size_t>(st.st_size) > maxBytes) {
@@ -125,6 +161,58 @@ std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) {
   }
   ::close(fd);
   return bytes;
+}
+
+bool ReadLinesEach(const std::string& path, const std::function<void(const std::string&)>& zeile,
+                   size_t maxLineBytes) {
+  if (IsDataPath(path)) {
+    for (const std::string& z : ReadLines(path))
+      zeile(z.size() > maxLineBytes ? z.substr(0, maxLineBytes) : z);
+    return PathExists(path);
+  }
+  const int fd = Schritte().OeffneLesend(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  std::string line;
+  bool zuLang = false;  // the rest of an over-long line is skipped
+  auto gib = [&] {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    zeile(line);
+    line.clear();
+    zuLang = false;
+  };
+  char buffer[65536];
+  bool ok = true;
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    const char* p = buffer;
+    const char* ende = buffer + n;
+    while (p < ende) {
+      const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(ende - p)));
+      const char* stop = lf ? lf : ende;
+      if (!zuLang) {
+        const size_t platz = maxLineBytes - line.size();
+        const size_t teil = std::min(platz, static_cast<size_t>(stop - p));
+        line.append(p, teil);
+        zuLang = teil < static_cast<size_t>(stop - p);
+      }
+      if (!lf) break;
+      gib();
+      p = lf + 1;
+    }
+  }
+  if (ok && (!line.empty() || zuLang)) gib();
+  ::close(fd);
+  return ok;
 }
 
 std::vector<std::string> ReadLines(const std::string& path, size_t maxBytes) {
@@ -256,6 +344,40 @@ std::vector<std::string> ListFolder(const std::string& folder) {
   }
   ::closedir(dir);
   return names;
+}
+
+namespace {
+
+// The stale temporary files of saves to `ziel`: its name, the mark and six characters.
+int RemoveStaleTempFilesOf(const std::filesystem::path& ziel) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const auto grenze = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  const std::string praefix = ziel.filename().string() + ".tmp~";
+  int entfernt = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(ziel.parent_path(), ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() != praefix.size() + 6 || name.compare(0, praefix.size(), praefix) != 0) continue;
+    if (!e.is_regular_file(ec) || e.is_symlink(ec) || e.last_write_time(ec) > grenze) continue;
+    if (fs::remove(e.path(), ec)) ++entfernt;
+  }
+  return entfernt;
+}
+
+}  // namespace
+
+int RemoveStaleTempFilesOfLinks(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  int entfernt = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+    if (!e.is_symlink(ec)) continue;
+    const fs::path ziel = LinkZiel(e.path().string());
+    // The link's own folder is cleaned by RemoveStaleTempFiles already.
+    if (ziel.parent_path() == e.path().parent_path()) continue;
+    entfernt += RemoveStaleTempFilesOf(ziel);
+  }
+  return entfernt;
 }
 
 int RemoveStaleTempFiles(const std::string& folder) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "bars/lektion.h"
 #include "base/api_class.h"
@@ -57,13 +58,19 @@ std::string UebeTitel(const std::string& quelle, const std::string& herkunft) {
 
 }  // namespace
 
+std::vector<std::pair<std::string, std::string>> ChronikLektionenMitTitel(
+    const std::vector<ChronikEintrag>& chronik) {
+  std::vector<std::pair<std::string, std::string>> lektionen;
+  std::unordered_set<std::string> gesehen;
+  for (auto it = chronik.rbegin(); it != chronik.rend(); ++it) {
+    if (Bewertet(*it) && gesehen.insert(it->Datei).second) lektionen.emplace_back(it->Datei, it->Titel);
+  }
+  return lektionen;
+}
+
 std::vector<std::string> ChronikLektionen(const std::vector<ChronikEintrag>& chronik) {
   std::vector<std::string> lektionen;
-  for (auto it = chronik.rbegin(); it != chronik.rend(); ++it) {
-    if (!Bewertet(*it)) continue;
-    if (std::find(lektionen.begin(), lektionen.end(), it->Datei) == lektionen.end())
-      lektionen.push_back(it->Datei);
-  }
+  for (auto& [datei, titel] : ChronikLektionenMitTitel(chronik)) lektionen.push_back(std::move(datei));
   return lektionen;
 }
 

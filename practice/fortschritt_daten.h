@@ -12,6 +12,9 @@
 
 // The lessons (file names) that have rated runs, the most recently practised first.
 std::vector<std::string> ChronikLektionen(const std::vector<ChronikEintrag>& chronik);
+// The same lessons, each with the title of its latest rated run, in one pass over the history.
+std::vector<std::pair<std::string, std::string>> ChronikLektionenMitTitel(
+    const std::vector<ChronikEintrag>& chronik);
 
 // The rated runs (practice and quiz; the adjustment has no percentage) of one lesson.
 std::vector<ChronikEintrag> LaeufeDer(const std::vector<ChronikEintrag>& chronik, const std::string& datei);

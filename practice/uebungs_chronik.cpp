@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <string_view>
 
 #include "bars/datei_namen.h"
 #include "bars/lektion.h"
@@ -116,15 +117,21 @@ bool ChronikAnhaengen(const ChronikEintrag& e) {
 std::vector<ChronikEintrag> LiesChronik(int* beschaedigt) {
   std::vector<ChronikEintrag> eintraege;
   int kaputt = 0;
-  for (const std::string& zeile : platform::ReadLines(ChronikPfad())) {
-    if (zeile.find_first_not_of(" \t\r") == std::string::npos) continue;
+  bool erste = true;
+  // Read line by line: the history grows with every run and has no size limit.
+  platform::ReadLinesEach(ChronikPfad(), [&](const std::string& roh) {
+    // A byte-order mark that an editor put before the first line is no part of it.
+    const bool bom = erste && roh.rfind("\xEF\xBB\xBF", 0) == 0;
+    erste = false;
+    const std::string_view zeile = bom ? std::string_view(roh).substr(3) : std::string_view(roh);
+    if (zeile.find_first_not_of(" \t\r") == std::string_view::npos) return;
     ChronikEintrag e;
-    if (AusJsonZeile(zeile, e)) {
+    if (AusJsonZeile(std::string(zeile), e)) {
       eintraege.push_back(std::move(e));
     } else {
       ++kaputt;
     }
-  }
+  });
   if (kaputt > 0) {
     SetzeStatusText(ErsetzePlatzhalter("{{Damaged lines in the practice history were skipped: [*]}}",
                                        std::to_string(kaputt)));

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "bars/lektion.h"
@@ -50,14 +51,16 @@ std::string FehlendText() {
   return liste;
 }
 
-// Moves the working file to the target: a rename where both lie on one file system,
-// otherwise a copy written beside the target and renamed over it. Either way the target
-// is the old file or the whole new one.
+// Moves the working file to the target, saved as every other file is: written beside the
+// target (a link's target, for a link) and renamed over it, so the target is the old file or
+// the whole new one and a link stays a link. The working file goes either way.
 bool Verschieben(const std::string& von, const std::string& nach, std::string* fehler) {
-  if (std::rename(von.c_str(), nach.c_str()) == 0) return true;
-  if (!platform::CopyFile(von, nach, fehler)) return false;
+  const auto bytes = platform::ReadFile(von, std::numeric_limits<size_t>::max());
+  bool ok = bytes.has_value();
+  if (!ok && fehler) *fehler = "cannot read " + von;
+  if (ok) ok = platform::WriteFileAtomic(nach, *bytes, fehler);
   platform::RemoveFile(von);
-  return true;
+  return ok;
 }
 
 void Beenden() {
@@ -75,6 +78,7 @@ void Beenden() {
     return;
   }
   if (abgebrochen) {
+    platform::RemoveFile(PdfArbeitsDatei());
     Melde("{{PDF export cancelled}}");
     return;
   }

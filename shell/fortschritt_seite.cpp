@@ -63,9 +63,12 @@ int FortschrittSeite::FormLoad(GadgetFabrik& f) {
 int FortschrittSeite::Show() {
   if (!Fenster) return 0;
   chronik = LiesChronik();
-  lektionen = ChronikLektionen(chronik);
+  lektionen.clear();
   std::vector<std::string> texte;
-  for (const std::string& datei : lektionen) texte.push_back(LaeufeDer(chronik, datei).back().Titel);
+  for (auto& [datei, titel] : ChronikLektionenMitTitel(chronik)) {
+    lektionen.push_back(std::move(datei));
+    texte.push_back(std::move(titel));
+  }
   Lektion->SetItems(texte);
   const auto aktuell = std::find(lektionen.begin(), lektionen.end(), NurDateiName(AktDatei));
   const int index = aktuell == lektionen.end() ? 0 : static_cast<int>(aktuell - lektionen.begin());

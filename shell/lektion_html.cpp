@@ -7,6 +7,7 @@
 #include "base/localization.h"
 #include "platform/files.h"
 #include "practice/vorlage.h"
+#include "shell/lektion_text_html.h"
 
 namespace {
 
@@ -19,13 +20,15 @@ std::string LektionsZeileFuellen(const std::string& zeile, const std::string& na
     // A lesson from the user's folder comes by its name, one opened from elsewhere by its path.
     const std::string datei = name.rfind('/', 0) == 0 ? name : BenutzerPfad + name;
     // The line was localized before it got here, so the fallback texts are localized on
-    // their own; the lesson's texts are inserted as written.
+    // their own. The lesson's texts come from any file at all: they keep a few harmless
+    // tags and are otherwise shown as written, so no lesson can put its own markup (style
+    // sheets, deep nesting) into the page.
     if (n == 1) {
-      const std::string t = LeseLokal(datei, kSektion, "Name");
+      const std::string t = LektionsTextAlsHtml(LeseLokal(datei, kSektion, "Name"));
       return t.empty() ? Lokalisiere("{{Unknown Exercise}}") : t;
     }
     if (n == 2) {
-      const std::string t = LeseLokal(datei, kSektion, "Beschreib");
+      const std::string t = LektionsTextAlsHtml(LeseLokal(datei, kSektion, "Beschreib"));
       return t.empty() ? Lokalisiere(
                              "{{Exercise from unknown provider}}.<br><br> "
                              "{{There is no despcription about this exercise}}. ")

@@ -23,6 +23,10 @@ int DrumPatternSpeichern() {
     SetzeStatusText(namensFehler + " Drum-Pattern wurde nicht gespeichert!");
     return 0;
   }
+  if (platform::IsUnreadable(name)) {
+    SetzeStatusText(ErsetzePlatzhalter("{{'[*]' could not be read, so it is not written over}}", name));
+    return 0;
+  }
   std::string fehler;
   // Written beside the target and renamed over it: a refused write leaves the old file.
   if (!platform::WriteFileAtomic(name, DrumPatternText(), &fehler)) {
@@ -39,8 +43,9 @@ int DrumPatternOeffnen() {
   const std::string name = DateiAuswahl(AktDatei, kDrumDateien, 0);
   SetzeStatusText("{{The drum pattern was not loaded!}}");
   if (name.empty()) return 0;
-  // A name that names no file keeps the "not loaded" text instead of claiming a load.
-  if (!platform::FileExists(name)) return 0;
+  // A name that names no file, or one that cannot be read, keeps the "not loaded" text
+  // instead of claiming a load (and is not proposed for the next save).
+  if (!platform::FileExists(name) || !platform::ReadFile(name)) return 0;
   AktDatei = name;
   SetzeStatusText(ErsetzePlatzhalter("{{'[*]' loaded!}}", name));
   LadeDrumPattern(name, 1);

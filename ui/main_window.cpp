@@ -24,6 +24,7 @@
 #include "shell/mdi_bilder.h"
 #include "shell/parameter.h"
 #include "shell/start_als.h"
+#include "shell/startup.h"
 #include "shell/such_panel.h"
 #include "shell/tmy_app.h"
 #include "sound/audio_input.h"
@@ -196,6 +197,15 @@ int RunMainWindow(int argc, char** argv, const std::string& datei) {
   MainWindow fenster;
   fenster.Verbinde();
   fenster.Zeige();
+  // What went wrong at the start (a settings file that could not be read, a failed copy)
+  // is told in the window, not only on a terminal nobody may see.
+  if (const std::string fehler = StartFehler(); !fehler.empty()) {
+    SetzeStatusText(fehler);
+    auto* box = new QMessageBox(QMessageBox::Warning, "Tappwerk", QString::fromStdString(fehler),
+                                QMessageBox::Ok, fenster.Fenster());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  }
   if (!datei.empty()) QTimer::singleShot(0, fenster.Fenster(), [datei] { OeffneDatei(datei); });
   return app.exec();
 }

@@ -154,4 +154,15 @@ TEST_F(VerbsTest, ScreenshotOptions) {
             {"an unknown option", {"@/s.png", "--size", "2"}, 2, "unknown option"}});
 }
 
+// A file that does not open says why, as the check would.
+TEST_F(VerbsTest, ScreenshotOfAFileThatDoesNotOpenSaysWhy) {
+  WriteText(root_ + "/kein.tkt", "Metrum=4|0|4\nRaster=24|80|0\n");
+  RunTable(RunScreenshotCommand, "screenshot",
+           {{"an invalid bar",
+             {"@/s.png", "--open", "@/kein.tkt"},
+             1,
+             "kein.tkt cannot be shown: the first line is not \"Format=vx-tw-v01\""}});
+  EXPECT_FALSE(std::filesystem::exists(root_ + "/s.png"));
+}
+
 }  // namespace

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the check of bar and lesson files reports, and which files it calls invalid.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "bar_fixture.h"
 #include "bars/datei_pruefung.h"
+#include "bars/format_grenzen.h"
+#include "platform/files.h"
 
 class CheckTest : public BarTest {
  protected:
@@ -119,6 +123,30 @@ TEST_F(CheckTest, ALessonListsItsStepsAndFlagsTheBadOnes) {
   EXPECT_EQ(Grund(PruefeDatei(BenutzerPfad + "leer.LSN")),
             "no steps (the Steps entry of [General] is missing or 0)");
   EXPECT_EQ(Grund(PruefeDatei(BenutzerPfad + "fehlt.LSN")), "file not found");
+}
+
+// A file that is there but cannot be read is named for what it is, not called missing or
+// empty: a FIFO, a folder, a lesson or bar larger than the program reads.
+TEST_F(CheckTest, WhatCannotBeReadIsNamedForWhatItIs) {
+  ASSERT_EQ(::mkfifo((BenutzerPfad + "rohr.LSN").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo((TaktePfad + "rohr.tkt").c_str(), 0644), 0);
+  platform::MakeFolders(BenutzerPfad + "ordner.LSN");
+  WriteText(BenutzerPfad + "gross.LSN", "[General]\r\nSteps=1\r\n[Step 1]\r\nTakt=Takt00001.tkt\r\n");
+  ASSERT_EQ(::truncate((BenutzerPfad + "gross.LSN").c_str(), static_cast<off_t>(platform::kMaxFileBytes) + 1),
+            0);
+  WriteText(TaktePfad + "gross.tkt", "Format=vx-tw-v01\r\n" + std::string(kMaxTaktDateiBytes, ' '));
+  const struct {
+    std::string pfad;
+    std::string grund;
+  } faelle[] = {
+      {BenutzerPfad + "rohr.LSN", "not a regular file"},
+      {TaktePfad + "rohr.tkt", "not a regular file"},
+      {BenutzerPfad + "ordner.LSN", "a folder, not a file"},
+      {BenutzerPfad + "gross.LSN", "larger than a lesson can be (16384 KiB)"},
+      {TaktePfad + "gross.tkt",
+       "larger than a bar file can be (" + std::to_string(kMaxTaktDateiBytes / 1024) + " KiB)"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(Grund(PruefeDatei(f.pfad)), f.grund) << f.pfad;
 }
 
 TEST_F(CheckTest, ABomBeforeTheFormatLineAndTemposOutsideTheFormat) {

@@ -272,3 +272,56 @@ TEST_F(FilesTest, EachAutomaticLessonIsSavedInOneWholeWrite) {
     EXPECT_TRUE(takte == vorher || takte == nachher);
   }
 }
+
+// A bar save killed after the bar is in place but before the automatic lessons follow is
+// finished at the next start: New and Last5 lead with the bar, Last5 moved by one only.
+TEST_F(FilesTest, ASaveCutShortBeforeTheLessonsIsFinishedAtTheNextStart) {
+  // Everything after the bar's rename fails, as if the program were killed right then.
+  class KillNachDemTakt : public FaultFileSteps {
+   public:
+    std::string takt;
+    int Anlegen(char* muster) override {
+      if (renamesTo.count(takt) != 0) {
+        errno = EIO;
+        return -1;
+      }
+      return FaultFileSteps::Anlegen(muster);
+    }
+  };
+  std::string last5 = "[General]\r\nSteps=5\r\nAblauf=4\r\n";
+  for (int k = 1; k <= 5; ++k)
+    last5 += "[Step " + std::to_string(k) + "]\r\nTakt=alt" + std::to_string(k) + ".tkt\r\n";
+  WriteText(EinstellungsPfad + "Last5.LSNA", last5);
+  WriteText(EinstellungsPfad + "New.LSNA", last5);
+  FakeFileDialog dialog;
+  Puffer(kVierViertel);
+  dialog.antworten = {Pfad("Neu.tkt")};
+  {
+    KillNachDemTakt kill;
+    kill.takt = Pfad("Neu.tkt");
+    SaveTyp::SaveTaktKlarText();
+  }
+  ASSERT_EQ(ReadText(Pfad("Neu.tkt")), Datei(kVierViertel));
+  IniCacheResetForTest();
+  ASSERT_EQ(IniClass::Lesen(EinstellungsPfad + "New.LSNA", "Step 1", "Takt"), "alt1.tkt");
+
+  // The next start; a second one changes nothing more.
+  for (int start = 0; start < 2; ++start) {
+    IniCacheResetForTest();
+    EXPECT_EQ(HoleAutoLektionenNach(), 1);
+    IniCacheResetForTest();
+    const char* erwartet[] = {"Neu.tkt", "alt1.tkt", "alt2.tkt", "alt3.tkt", "alt4.tkt"};
+    for (int k = 1; k <= 5; ++k) {
+      const std::string step = "Step " + std::to_string(k);
+      EXPECT_EQ(IniClass::Lesen(EinstellungsPfad + "Last5.LSNA", step, "Takt"), erwartet[k - 1]);
+      EXPECT_EQ(IniClass::Lesen(EinstellungsPfad + "New.LSNA", step, "Takt"), "Neu.tkt");
+    }
+  }
+  // A save that goes through leaves no note behind.
+  dialog.antworten = {Pfad("Zwei.tkt")};
+  ASSERT_EQ(SaveTyp::SaveTaktKlarText(), 1);
+  WriteText(EinstellungsPfad + "New.LSNA", last5);
+  IniCacheResetForTest();
+  EXPECT_EQ(HoleAutoLektionenNach(), 1);
+  EXPECT_EQ(IniClass::Lesen(EinstellungsPfad + "New.LSNA", "Step 1", "Takt"), "alt1.tkt");
+}

@@ -6,6 +6,7 @@
 
 #include "bar_fixture.h"
 #include "support/fake_clock.h"
+#include "support/fault_file_steps.h"
 
 class LessonsTest : public BarTest {
  protected:
@@ -239,6 +240,20 @@ TEST_F(LessonsTest, SavingWritesOnlyTheKeysOfTheStepList) {
 
   EXPECT_EQ(SaveTyp::SaveLektionII(DatenPfad + "x.LSN"), 0);
   EXPECT_NE(StatusText().find(DatenPfad + "x.LSN"), std::string::npos);
+}
+
+// A lesson that cannot be read loads no steps; saving the empty list over it would lose it.
+TEST_F(LessonsTest, ALessonThatCannotBeReadIsNotWrittenOver) {
+  const std::string pfad = Lektion("gesperrt.LSN", 1, {"Takt00001.tkt;90;"});
+  const std::string vorher = ReadText(pfad);
+  FaultFileSteps schritte;
+  schritte.Sperre(pfad);
+  IniClass::UpdateIniFile(pfad);
+  SaveTyp::LoadLektionFromKlartext(pfad);
+  EXPECT_EQ(SaveTyp::SaveLektionII(pfad), 0);
+  EXPECT_EQ(StatusText(), "'" + pfad + "' could not be read, so it is not written over");
+  EXPECT_EQ(schritte.renamesTo.count(pfad), 0u);
+  EXPECT_EQ(ReadText(pfad), vorher);
 }
 
 // A lesson from a UTF-8 file whose bar name holds a byte that is no UTF-8 is saved with that

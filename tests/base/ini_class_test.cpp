@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "base/api_class.h"
 #include "platform/files.h"
+#include "support/fault_file_steps.h"
 #include "support/temp_home.h"
 
 class IniTest : public TempHome {
@@ -177,6 +181,32 @@ TEST_F(IniTest, FailedSaveKeepsFileAndCacheAndIsReported) {
   EXPECT_EQ(IniClass::Schreiben(ini, "S", "k", "v"), 1);
   EXPECT_NE(IniClass::LetzterFehler().find(ini), std::string::npos);
   EXPECT_EQ(IniClass::Lesen(ini, "S", "k"), "");
+}
+
+// A file that is there but cannot be read is never replaced by a file of one key: neither
+// one too large to read, nor one the user may not read, nor one standing in for defaults.
+TEST_F(IniTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+  const std::string gross = root_ + "/Gross.LSN";
+  WriteText(gross, "[General]\r\nSteps=1\r\n");
+  ::truncate(gross.c_str(), static_cast<off_t>(platform::kMaxFileBytes) + 1);
+  const std::string gesperrt = root_ + "/Last5.LSNA";
+  WriteText(gesperrt, "[Step 1]\r\nTakt=a.tkt\r\n");
+  const std::string ersetzt = root_ + "/Tappwerk.Ini";
+  WriteText(ersetzt, "kaputt");
+
+  FaultFileSteps schritte;
+  schritte.Sperre(gesperrt);
+  IniClass::LadeErsatz(ersetzt, "[MIDI]\r\nmsec=60\r\n");
+  EXPECT_EQ(IniClass::Lesen(ersetzt, "MIDI", "msec"), "60");
+  for (const std::string& pfad : {gross, gesperrt, ersetzt}) {
+    SCOPED_TRACE(pfad);
+    EXPECT_EQ(IniClass::Schreiben(pfad, "Step 1", "Takt", "b.tkt"), 1);
+    EXPECT_NE(IniClass::LetzterFehler().find("could not be read"), std::string::npos);
+    EXPECT_TRUE(schritte.renamesTo.empty());
+  }
+  EXPECT_EQ(std::filesystem::file_size(gross), platform::kMaxFileBytes + 1);
+  EXPECT_EQ(ReadText(gesperrt), "[Step 1]\r\nTakt=a.tkt\r\n");
+  EXPECT_EQ(ReadText(ersetzt), "kaputt");
 }
 
 TEST_F(IniTest, EmptyFileArgumentMeansTheSettingsFile) {

@@ -29,7 +29,9 @@ TEST_F(DesktopTest, UserDirsReadsQuotedFoldersAsTheFileDescribesThem) {
             "XDG_PICTURES_DIR=\"Bilder\"\n"
             "XDG_PUBLICSHARE_DIR=$HOME/Public\n"
             "XDG_DOWNLOAD_DIR=\"$HOME/Unfertig\n"
-            "#XDG_PROJECTS_DIR=\"$HOME/Projekte\"\n");
+            "#XDG_PROJECTS_DIR=\"$HOME/Projekte\"\n" +
+                std::string("XDG_MUSIC_DIR=\"$HOME/Mus\0ik\"\n", 29) +  // control characters: no entry
+                "XDG_TEMPLATES_DIR=\"$HOME/Vor\rlagen\"\n");
   const std::map<std::string, std::string> erwartet = {
       {"XDG_DESKTOP_DIR", "/home/anna/Schreibtisch"},
       {"XDG_MUSIC_DIR", "/home/anna/Musik"},

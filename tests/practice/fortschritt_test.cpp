@@ -2,10 +2,12 @@
 // What a student sees of the progress: the timing tendency of the taps, the practice
 // history a run leaves behind (and how a damaged history is read), and the tempo ramp.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/files.h"
 #include "practice/bewertung.h"
 #include "practice/lauf_werkzeuge.h"
 #include "practice/tempo_rampe.h"
@@ -232,6 +234,31 @@ TEST_F(FortschrittTest, DamagedLinesAreSkippedAndTheRestKept) {
   ASSERT_EQ(c.size(), 3u);
   EXPECT_EQ(AlsJsonZeile(c[2]), AlsJsonZeile(b));
   EXPECT_EQ(ReadText(ChronikPfad()).substr(0, alt.size()), alt);
+}
+
+// The history has no size limit: a history beyond any whole-file cap still shows every run
+// (here a long damaged stretch makes it 17 MiB), and a byte-order mark before the first line
+// costs no run.
+TEST_F(FortschrittTest, AHistoryOfAnySizeAndOneWithAByteOrderMarkAreReadWhole) {
+  ChronikEintrag a;
+  a.Zeit = "2026-12-01T10:00:00";
+  a.Datei = "A.LSN";
+  a.Titel = "A";
+  a.Art = "practice";
+  a.Takte = 1;
+  a.Prozent = 40;
+  WriteText(ChronikPfad(), "\xEF\xBB\xBF" + AlsJsonZeile(a) + "\n");
+  int kaputt = -1;
+  EXPECT_EQ(LiesChronik(&kaputt).size(), 1u);
+  EXPECT_EQ(kaputt, 0);
+
+  WriteText(ChronikPfad(), AlsJsonZeile(a) + "\n");
+  ASSERT_EQ(::truncate(ChronikPfad().c_str(), static_cast<off_t>(platform::kMaxFileBytes) + (1 << 20)), 0);
+  ASSERT_TRUE(ChronikAnhaengen(a));
+  ASSERT_TRUE(ChronikAnhaengen(a));
+  const std::vector<ChronikEintrag> c = LiesChronik(&kaputt);
+  EXPECT_EQ(c.size(), 3u);
+  EXPECT_EQ(kaputt, 1);  // the stretch of zero bytes
 }
 
 TEST_F(FortschrittTest, RampRaisesTheTempoAfterEnoughGoodPassesUpToItsTarget) {

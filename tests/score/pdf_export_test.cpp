@@ -9,6 +9,7 @@
 
 #include "bars/such_hooks.h"
 #include "score/score_fixture.h"
+#include "support/fault_file_steps.h"
 #include "support/golden_image.h"
 
 namespace {
@@ -109,6 +110,47 @@ TEST_F(ScoreTest, ATargetThatCannotBeWrittenIsReportedAndNothingIsOpened) {
   EXPECT_FALSE(fs::exists(root_ + "/Kurz.txt"));
 }
 
+// The score is saved as every other file: through a link to its target, and at each failing
+// step of the save the old file stays whole and no working or temporary file is left.
+TEST_F(ScoreTest, TheScoreIsSavedThroughALinkWholeOrNotAtAll) {
+  const std::string lektion = ViertelLektion("Kurz.LSN", 2);
+  const std::string echt = root_ + "/echt/Noten.pdf";
+  const std::string link = root_ + "/Noten.pdf";
+  WriteText(echt, "the user's old file");
+  fs::create_symlink(echt, link);
+  int aufrufe = 0;
+  {
+    FaultFileSteps zaehler;
+    ASSERT_EQ(PdfExportStarten(lektion, 0, link), 1);
+    PdfExportZuEnde();
+    ASSERT_TRUE(PdfGeschrieben()) << PdfMeldung();
+    aufrufe = zaehler.calls;
+    EXPECT_EQ(zaehler.renamesTo[echt], 1);
+  }
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadText(echt).substr(0, 5), "%PDF-");
+  EXPECT_FALSE(fs::exists(PdfArbeitsDatei()));
+
+  // The save's own steps are the last ones: create, mode, write, sync, close, rename (and the
+  // folder's sync, which fails no save).
+  WriteText(echt, "the user's old file");
+  for (int failAt = aufrufe - 7; failAt < aufrufe - 1; ++failAt) {
+    SCOPED_TRACE(failAt);
+    {
+      FaultFileSteps steps;
+      steps.failAt = failAt;
+      ASSERT_EQ(PdfExportStarten(lektion, 0, link), 1);
+      PdfExportZuEnde();
+    }
+    EXPECT_FALSE(PdfGeschrieben());
+    EXPECT_NE(StatusText().find("The PDF could not be written"), std::string::npos) << StatusText();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadText(echt), "the user's old file");
+    EXPECT_FALSE(fs::exists(PdfArbeitsDatei()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_ + "/echt"), fs::directory_iterator()), 1);
+  }
+}
+
 TEST_F(ScoreTest, ANewSearchEndsARunningExportWithoutReplacingTheUsersFile) {
   const std::string ziel = root_ + "/Alt.pdf";
   WriteText(ziel, "the user's old file");
@@ -120,8 +162,8 @@ TEST_F(ScoreTest, ANewSearchEndsARunningExportWithoutReplacingTheUsersFile) {
   SuchHaken.SucheBeginnt();
   EXPECT_EQ(PdfSchritt, 0);
   EXPECT_EQ(PDF_TYP::Offen(), 0);
-  // The document was closed with the pages made so far, but it replaces nothing.
-  EXPECT_EQ(Seiten(PdfArbeitsDatei()), 3);
+  // The document was closed, but it replaces nothing and leaves nothing behind.
+  EXPECT_FALSE(fs::exists(PdfArbeitsDatei()));
   EXPECT_EQ(ReadText(ziel), "the user's old file");
   EXPECT_FALSE(PdfGeschrieben());
   EXPECT_NE(StatusText().find("PDF export cancelled"), std::string::npos);

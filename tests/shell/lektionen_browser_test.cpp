@@ -23,6 +23,7 @@
 #include "practice/lauf_flags.h"
 #include "shell/info_fenster_form.h"
 #include "shell/lektion_html.h"
+#include "shell/lektion_text_html.h"
 #include "shell/mdi.h"
 #include "support/temp_home.h"
 
@@ -215,7 +216,7 @@ TEST_F(LektionenBrowserTest, TemplateLinesGetTheirFirstPlaceholderFilled) {
     std::string erwartet;
   } faelle[] = {
       {" {001}", "a.LSN", " Rhythmus <i>eins</i>"},
-      // The lesson's text is inserted as written, tokens and markup included.
+      // The lesson's text is inserted as written, tokens included, with its harmless tags.
       {"x {002}<br>", "a.LSN", "x Viertel {{Speed}} und Halbe<br>"},
       {"{001} steht vorn", "a.LSN", "{001} steht vorn"},
       {"a {001} b {002}", "a.LSN", "a Rhythmus <i>eins</i> b {002}"},
@@ -235,6 +236,37 @@ TEST_F(LektionenBrowserTest, TemplateLinesGetTheirFirstPlaceholderFilled) {
   platform::MakeFolders(root_ + "/anderswo/");
   WriteText(anderswo, "[General]\r\nName_EN=Woanders\r\n[Step 1]\r\nTakt=Takt00001.tkt\r\n");
   EXPECT_EQ(LektionsZeileFuellen(" {001}", anderswo), " Woanders");
+}
+
+// A lesson's text keeps line breaks, bold, italic and underline, properly nested; any other
+// markup is shown as written, and what is too long or too deep is left out.
+TEST_F(LektionenBrowserTest, ALessonsTextKeepsOnlyHarmlessTags) {
+  const std::string tief = [] {
+    std::string t;
+    for (int i = 0; i < 20; ++i) t += "<b>";
+    return t + "x";
+  }();
+  const struct {
+    std::string text, html;
+  } faelle[] = {
+      {"a<br>b<BR/>c<br />d", "a<br>b<br>c<br>d"},
+      {"<B>fett</B> <i>schräg</i> <u>u</u>", "<b>fett</b> <i>schräg</i> <u>u</u>"},
+      {"<style>@import url(Lektion.html);</style>", "&lt;style&gt;@import url(Lektion.html);&lt;/style&gt;"},
+      {"<div><p onclick=x>", "&lt;div&gt;&lt;p onclick=x&gt;"},
+      {"<b class=\"x\">a</b>", "&lt;b class=\"x\"&gt;a"},
+      {"<b><i>kreuz</b></i>", "<b><i>kreuz</i></b>"},
+      {"</i>zu früh", "zu früh"},
+      {"offen <b>bleibt", "offen <b>bleibt</b>"},
+      {"R&B &amp; &#228; &#xE4; &nbsp; &; a<b", "R&amp;B &amp; &#228; &#xE4; &nbsp; &amp;; a&lt;b"},
+      {tief, std::string("<b><b><b><b><b><b><b><b>x</b></b></b></b></b></b></b></b>")},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(LektionsTextAlsHtml(f.text), f.html) << f.text;
+
+  // Cut at the limit, never inside a character.
+  std::string ae;
+  for (size_t i = 0; i < kLektionsTextMaxBytes; ++i) ae += "ä";
+  EXPECT_EQ(LektionsTextAlsHtml(ae).size(), kLektionsTextMaxBytes);
+  EXPECT_EQ(LektionsTextAlsHtml("x" + ae).size(), kLektionsTextMaxBytes - 1);
 }
 
 TEST_F(LektionenBrowserTest, LessonPageIsTheLocalizedTemplateWithNameAndDescription) {

@@ -4,8 +4,10 @@
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "base/localization.h"
 #include "platform/files.h"
 #include "support/fake_clock.h"
+#include "support/fault_file_steps.h"
 #include "support/temp_home.h"
 
 namespace fs = std::filesystem;
@@ -402,4 +405,55 @@ TEST_F(StartupTest, AGarbageOrTruncatedSettingsFileStillStarts) {
       EXPECT_EQ(IniClass::Lesen(Einstellungen(), "MIDI", "MidiKanal"), "1");
     }
   }
+}
+
+// A settings file that is there but cannot be read (too large, no read permission) is kept
+// whole under a name of its own, and the start says where; the start goes on with defaults.
+TEST_F(StartupTest, AnUnreadableSettingsFileIsMovedAsideNotWrittenOver) {
+  for (const bool zuGross : {true, false}) {
+    SCOPED_TRACE(zuGross ? "too large" : "no read permission");
+    fs::remove_all(root_ + "/.local");
+    const std::string inhalt = "[Allgemein]\r\nWeiterNach=42\r\n";
+    WriteText(Einstellungen(), inhalt);
+    if (zuGross) ::truncate(Einstellungen().c_str(), static_cast<off_t>(platform::kMaxFileBytes) + 1);
+    const auto groesse = fs::file_size(Einstellungen());
+    {
+      FaultFileSteps schritte;
+      if (!zuGross) schritte.Sperre(Einstellungen());
+      EXPECT_EQ(NeuerStart(), -1);
+    }
+    const std::string beiseite = Einstellungen() + ".unreadable";
+    EXPECT_NE(StartFehler().find(beiseite), std::string::npos) << StartFehler();
+    ASSERT_TRUE(fs::exists(beiseite));
+    EXPECT_EQ(fs::file_size(beiseite), groesse);
+    EXPECT_EQ(ReadText(beiseite).substr(0, inhalt.size()), inhalt);
+    // The defaults are in place and in use.
+    IniCacheResetForTest();
+    EXPECT_EQ(IniClass::Lesen(Einstellungen(), "Allgemein", "WeiterNach"), "75");
+    EXPECT_EQ(IniClass::Lesen(Einstellungen(), "Allgemein", "LastStart"), "13 Dec 2026 14:05:09");
+  }
+}
+
+// A save through a link leaves its temporary file beside the link's target; the start finds
+// it there (and spares files of other names and new ones). A PDF export's working file that
+// a kill left goes too.
+TEST_F(StartupTest, StaleTempFilesBesideTheTargetsOfLinksAreRemoved) {
+  ASSERT_EQ(StarteProgramm(), 1);
+  const std::string anderswo = root_ + "/anderswo/";
+  WriteText(anderswo + "Meine.LSN", "[General]\r\n");
+  fs::create_symlink(anderswo + "Meine.LSN", BenutzerPfad + "Meine.LSN");
+  const auto alt = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name : {"Meine.LSN.tmp~a1B2c3", "Fremde.LSN.tmp~a1B2c3", "Meine.LSN.tmp~neu123"}) {
+    WriteText(anderswo + name, "halb");
+    if (std::string(name).find("neu") == std::string::npos) fs::last_write_time(anderswo + name, alt);
+  }
+  // The working file of a PDF export the program was killed in.
+  WriteText(EinstellungsPfad + "preview.pdf", "%PDF-1.5 halb");
+  fs::last_write_time(EinstellungsPfad + "preview.pdf", alt);
+  ASSERT_EQ(NeuerStart(), 1) << StartFehler();
+  EXPECT_FALSE(fs::exists(EinstellungsPfad + "preview.pdf"));
+  EXPECT_FALSE(fs::exists(anderswo + "Meine.LSN.tmp~a1B2c3"));
+  EXPECT_TRUE(fs::exists(anderswo + "Fremde.LSN.tmp~a1B2c3"));
+  EXPECT_TRUE(fs::exists(anderswo + "Meine.LSN.tmp~neu123"));
+  EXPECT_EQ(ReadText(anderswo + "Meine.LSN"), "[General]\r\n");
 }

@@ -9,6 +9,7 @@
 #include "sound/lektions_drums.h"
 #include "sound_fixture.h"
 #include "support/fake_file_dialog.h"
+#include "support/fault_file_steps.h"
 
 namespace {
 
@@ -243,6 +244,27 @@ TEST_F(DrumsTest, SavingAndLoadingThroughTheDialogs) {
   EXPECT_FLOAT_EQ(AktTempo, 90.0f);
   EXPECT_EQ(DrumGrid[0][0], 7);
   EXPECT_EQ(dialog.fragen.back().pfad, pfad);  // the next dialog proposes the pattern
+}
+
+// A pattern that cannot be read is neither taken for loaded nor written over.
+TEST_F(DrumsTest, APatternThatCannotBeReadIsNotLoadedNorWrittenOver) {
+  FakeFileDialog dialog;
+  const std::string pfad = BenutzerPfad + "Gesperrt.drm";
+  DrumEvents = {{36, 105, 0}};
+  const std::string alt = DrumPatternText();
+  WriteText(pfad, alt);
+  FaultFileSteps schritte;
+  schritte.Sperre(pfad);
+  AktDatei.clear();
+  dialog.antworten = {pfad};
+  EXPECT_EQ(DrumPatternOeffnen(), 0);
+  EXPECT_EQ(StatusText(), "The drum pattern was not loaded!");
+  EXPECT_EQ(AktDatei, "");
+  DrumEvents = {{38, 60, 24}};
+  dialog.antworten = {pfad};
+  EXPECT_EQ(DrumPatternSpeichern(), 0);
+  EXPECT_EQ(StatusText(), "'" + pfad + "' could not be read, so it is not written over");
+  EXPECT_EQ(ReadText(pfad), alt);
 }
 
 TEST_F(DrumsTest, ARefusedWriteSaysSoAndKeepsWhatWasThere) {

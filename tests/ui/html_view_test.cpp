@@ -187,6 +187,48 @@ TEST_F(HtmlViewTest, MissingOrBrokenFilesLeaveAPage) {
   EXPECT_EQ(view_->CurrentPage(), root_ + "/p.html");
 }
 
+// A page that imports itself as a style sheet, and sheets that import each other in a ring,
+// are read once each; the page still shows (it used to overflow the stack).
+TEST_F(HtmlViewTest, StyleSheetImportsThatGoRoundAreReadOnce) {
+  WriteText(root_ + "/selbst.html",
+            "<style>@import url(selbst.html);</style><p style=\"font-size: 30px\">Text</p>");
+  WriteText(root_ + "/ring.html", "<style>@import url(a.css);</style><p class=\"x\">Text</p>");
+  WriteText(root_ + "/a.css", "@import url(b.css);\n.x { color: #ff0000; font-size: 30px }");
+  WriteText(root_ + "/b.css", "@import url(a.css);\n@import url(./a.css);");
+  ASSERT_TRUE(view_->LoadFile(root_ + "/selbst.html"));
+  QImage shot = Shot();
+  EXPECT_TRUE(HasColour(shot, shot.rect(), QColor(0, 0, 0)));
+  EXPECT_EQ(std::count(view_->ReadResources().begin(), view_->ReadResources().end(), root_ + "/selbst.html"),
+            1);
+
+  ASSERT_TRUE(view_->LoadFile(root_ + "/ring.html"));
+  shot = Shot();
+  EXPECT_TRUE(HasColour(shot, shot.rect(), QColor(255, 0, 0))) << "the ring's sheet still applies";
+  EXPECT_EQ(view_->ReadResources(), (std::vector<std::string>{root_ + "/a.css", root_ + "/b.css"}));
+}
+
+// What a lesson file puts into its page is text with a few harmless tags: neither a style
+// sheet that imports the page, nor nesting a hundred thousand deep, gets into the page.
+TEST_F(HtmlViewTest, ALessonCannotPutMarkupOfItsOwnIntoItsPage) {
+  std::string tief;
+  for (int i = 0; i < 100000; ++i) tief += "<div>";
+  for (const std::string& beschreibung :
+       {std::string("<style>@import url(Lektion.html);</style>Text"), tief}) {
+    WriteText(BenutzerPfad + "probe.LSN",
+              "[General]\r\nName_EN=<b>Probe</b>\r\nBeschreib_EN=" + beschreibung + "\r\n");
+    IniCacheResetForTest();
+    ASSERT_EQ(HtmlAusLektion("probe.LSN", 0), 1);
+    ASSERT_TRUE(view_->LoadFile(LektionsSeite()));
+    EXPECT_TRUE(view_->ReadResources().empty() ||
+                std::count(view_->ReadResources().begin(), view_->ReadResources().end(), LektionsSeite()) ==
+                    0);
+    EXPECT_EQ(view_->Document()->root()->select_all("style").size(), 0u);
+    EXPECT_LE(view_->Document()->root()->select_all("div").size(), 10u);
+    EXPECT_EQ(view_->Document()->root()->select_all("b").size(), 1u);
+    Shot();
+  }
+}
+
 TEST_F(HtmlViewTest, LongPageScrollsToItsEnd) {
   std::string page = "<body style=\"margin: 0\">";
   for (int i = 0; i < 120; ++i) page += "<p>Absatz " + std::to_string(i) + "</p>";

@@ -102,6 +102,7 @@ void QPainterContainer::Reset() {
   caption_.clear();
   refused_.clear();
   read_.clear();
+  imported_.clear();
 }
 
 std::optional<std::string> QPainterContainer::TakeClickedLink() {
@@ -414,10 +415,23 @@ void QPainterContainer::transform_text(litehtml::tstring& text, litehtml::text_t
 
 void QPainterContainer::import_css(litehtml::tstring& text, const litehtml::tstring& url,
                                    litehtml::tstring& baseurl) {
+  text.clear();
+  // Every sheet is read once per page and only so many in all: a sheet (or a page) that
+  // imports itself, or a ring of sheets, would otherwise be read and parsed without end,
+  // each import one level deeper in the parser, until the stack runs out.
+  if (imported_.size() >= kMaxImports) {
+    refused_.push_back(url);
+    return;
+  }
+  const auto path = ResolveLocal(url, baseurl.empty() ? base_ : baseurl);
+  if (!path || !imported_.insert(*path).second) {
+    refused_.push_back(url);
+    return;
+  }
   std::string found;
   const auto bytes = Fetch(url, baseurl.empty() ? base_ : baseurl, &found);
-  if (!bytes) {
-    text.clear();
+  if (!bytes || (found != *path && !imported_.insert(found).second)) {
+    refused_.push_back(url);
     return;
   }
   text = DecodeToUtf8(*bytes);

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,8 @@ class QPainterContainer : public litehtml::document_container {
   std::string caption_;
   std::vector<std::string> refused_;
   std::vector<std::string> read_;
+  std::set<std::string> imported_;  // the style sheets read for this page
+  static constexpr size_t kMaxImports = 16;
 };
 
 }  // namespace html
