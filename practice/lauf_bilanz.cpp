@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "bars/takt_zustand.h"
+#include "base/datei_auswahl.h"
 #include "platform/clock.h"
+#include "practice/lektion_erledigt.h"
 #include "practice/schuss_typ.h"
 #include "practice/tempo_rampe.h"
 #include "practice/timing_tendenz.h"
@@ -13,6 +15,7 @@
 namespace {
 
 std::string art;
+std::string datei;
 int64_t start = 0;
 bool spielt = false;
 std::map<std::string, int> beste;
@@ -21,14 +24,18 @@ std::map<std::string, int> beste;
 
 void LaufBeginnt(const std::string& neueArt) {
   art = neueArt;
+  datei = AktDatei;
   start = 0;
   spielt = false;
   beste.clear();
   TendenzLaufBeginn();
   RampeLaufBeginn();
+  ErledigtLaufBeginn();
 }
 
 std::string LaufArt() { return art; }
+
+std::string LaufDatei() { return datei; }
 
 void LaufVorbei() { art.clear(); }
 

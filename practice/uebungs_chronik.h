@@ -39,3 +39,6 @@ std::vector<ChronikEintrag> LiesChronik(int* beschaedigt = nullptr);
 ChronikEintrag LaufEintrag();
 // Writes it; called when a run ends, before its totals are cleared.
 void LaufInChronik();
+// A run still going on when another one begins: it is written as it stands and its totals
+// are cleared, so the new run neither loses it nor counts on it.
+void LaufAbschliessen();
