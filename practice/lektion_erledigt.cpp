@@ -37,7 +37,12 @@ void StepBestanden(int nr) {
   // Only a lesson practised for itself: not a single bar, the adjustment bar or the quiz.
   if (AktModus != kUebung || Justiermodus == 1 || StepAnzahl <= 0 || nr <= 0) return;
   bestanden.insert(nr);
-  if (gemeldet || !AlleBestanden()) return;
+  if (gemeldet) {
+    // Later moves keep it in sight beside the line about the next bar.
+    SetzeStatusText(StatusText() + " \u2014 " + Lokalisiere("{{Lesson done}}"));
+    return;
+  }
+  if (!AlleBestanden()) return;
   gemeldet = true;
   SetzeStatusText(
       Lokalisiere("{{Lesson done}}") + "! " +

@@ -144,7 +144,7 @@ TEST_F(UebungslaufTest, ALessonWhoseStepsAreAllPassedSaysItIsDone) {
   // Good passes until the rating has moved on from both steps.
   std::vector<int> bestanden;
   std::vector<std::string> meldungen;
-  for (int runden = 0; bestanden.size() < 2; ++runden) {
+  for (int runden = 0; bestanden.size() < 3; ++runden) {
     ASSERT_LT(runden, 60) << "the run never moved on";
     const int step = AktStep;
     const std::vector<int> schlaege =
@@ -155,13 +155,14 @@ TEST_F(UebungslaufTest, ALessonWhoseStepsAreAllPassedSaysItIsDone) {
       meldungen.push_back(StatusText());
     }
   }
-  EXPECT_EQ(bestanden, (std::vector<int>{1, 2}));
+  EXPECT_EQ(bestanden, (std::vector<int>{1, 2, 1}));
   EXPECT_EQ(meldungen[0], "Next bar \u2014 125 bpm");
   EXPECT_EQ(meldungen[1], fertig);
-  // The run goes on with the lesson's first bar.
+  // The run goes on, and every later move says it again beside the next bar.
+  EXPECT_EQ(meldungen[2], "Next bar \u2014 125 bpm \u2014 Lesson done");
   EXPECT_EQ(AktModus, 4);
   EXPECT_EQ(UebungLaeuft, 1);
-  EXPECT_EQ(AktStep, 1);
+  EXPECT_EQ(AktStep, 2);
   TickeBis(clock_.ms + 3000);
   EXPECT_FALSE(SoundListe.empty());
 }
