@@ -16,6 +16,9 @@ struct LektionTyp {
   int Benutzt = 0;
   int Erfolg = 0;
   int Nr = 0;  // 1 .. StepAnzahl
+  // The step's bar could not be loaded when the lesson was opened for practice: the
+  // choice of steps passes it by (bars/lade_hindernis.h).
+  bool Fehlt = false;
 };
 
 // The title and level a lesson saved by the user carries for the lesson browser. The title
@@ -40,6 +43,12 @@ extern int LetzteSteps[4];  // the step numbers chosen last, oldest first
 // The key's value in the user's language (key + "_DE" or "_CZ"), else its English one
 // (key + "_EN"). The key without a suffix is never read.
 std::string LeseLokal(const std::string& datei, const std::string& sektion, const std::string& key);
+
+// The step used last at the slowest tempo of its range. A run begins with it, so every
+// fresh start of a lesson plays its first bar at the same tempo, the one the lesson starts
+// at; later uses of a step draw their tempo from the range. A step that keeps its bar's own
+// tempo keeps it.
+void NimmAnfangsTempo();
 
 // The loaded lesson as the user knows it: its name in the user's language, else its file
 // name without folder and extension.

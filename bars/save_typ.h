@@ -65,6 +65,9 @@ class SaveTyp {
   // Bar files.
   static int LoadTaktFromKlartext(const std::string& pfad);
   static int ScanTaktFromKlartext(const std::string& pfad);
+  // Whether the bar at the path would load, tried without changing the buffer or the
+  // current bar state.
+  static bool TaktLaedt(const std::string& pfad);
   static void FetchTaktAusGesamtDatei(const std::string& pfad);
   static int SaveTaktKlarText();
   static std::string FindFreeFileName();

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a bar file (or a built-in bar) into the buffer, for use or for the search.
+#include <algorithm>
+#include <iterator>
+
 #include "bars/datei_namen.h"
 #include "bars/format_grenzen.h"
 #include "bars/gesamt_takte.h"
@@ -59,4 +62,20 @@ int SaveTyp::ScanTaktFromKlartext(const std::string& pfad) {
   if (Endung(pfad) != "tkt") return 0;
   if (!LiesTakt(pfad, true)) return 0;
   return PruefeTakt();
+}
+
+bool SaveTyp::TaktLaedt(const std::string& pfad) {
+  if (Endung(pfad) != "tkt") return false;
+  // Reading goes through the buffer; what was in it is put back afterwards.
+  std::string zeilen[kTaktZeilenMax];
+  std::copy(std::begin(TaktZeilen), std::end(TaktZeilen), std::begin(zeilen));
+  const int anzahl = ZeilenAnzahl;
+  const NoteTyp note = AktNote;
+  const std::vector<std::string> felder = NotenFelder;
+  const bool laedt = LiesTakt(pfad, false) && TaktKopfFehler().empty();
+  std::copy(std::begin(zeilen), std::end(zeilen), std::begin(TaktZeilen));
+  ZeilenAnzahl = anzahl;
+  AktNote = note;
+  NotenFelder = felder;
+  return laedt;
 }

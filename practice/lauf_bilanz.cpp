@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "bars/takt_zustand.h"
+#include "base/datei_auswahl.h"
 #include "base/mdi_gadgets.h"
 #include "platform/clock.h"
 #include "practice/justier_wert.h"
+#include "practice/lektion_erledigt.h"
 #include "practice/schuss_typ.h"
 #include "practice/tempo_rampe.h"
 #include "practice/timing_tendenz.h"
@@ -15,6 +17,7 @@
 namespace {
 
 std::string art;
+std::string datei;
 int64_t start = 0;
 bool spielt = false;
 bool getippt = false;
@@ -24,6 +27,7 @@ std::map<std::string, int> beste;
 
 void LaufBeginnt(const std::string& neueArt) {
   art = neueArt;
+  datei = AktDatei;
   start = 0;
   spielt = false;
   getippt = false;
@@ -32,9 +36,12 @@ void LaufBeginnt(const std::string& neueArt) {
   ZeigeGesamtFigur();
   TendenzLaufBeginn();
   RampeLaufBeginn();
+  ErledigtLaufBeginn();
 }
 
 std::string LaufArt() { return art; }
+
+std::string LaufDatei() { return datei; }
 
 void LaufVorbei() {
   art.clear();

@@ -16,9 +16,12 @@ inline constexpr const char* kLaufUebung = "practice";
 inline constexpr const char* kLaufQuiz = "quiz";
 inline constexpr const char* kLaufJustierung = "adjustment";
 
-// A run begins now; forgets the passes of the run before.
+// A run begins now, with the file AktDatei names; forgets the passes of the run before.
 void LaufBeginnt(const std::string& art);
 std::string LaufArt();  // "" when no run is going on
+// The lesson or bar the run practises. AktDatei may name another file meanwhile (the
+// lesson browser shows lessons while a run waits); the run's record keeps to this one.
+std::string LaufDatei();
 // The run has been booked; it has no kind any more, and nothing has been tapped.
 void LaufVorbei();
 // The bar has started to play; the first time in a run, the practice time begins here

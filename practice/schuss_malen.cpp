@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the hits under the bar: the cursor track, one row of markers per pass, the
 // rating of what is on screen, dropping the oldest pass and moving on to another bar.
+#include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
 #include "bars/takt_zeit.h"
@@ -12,6 +13,7 @@
 #include "notation/pos_typ.h"
 #include "platform/canvas_font.h"
 #include "practice/justier_wert.h"
+#include "practice/lektion_erledigt.h"
 #include "practice/schuss_typ.h"
 #include "practice/tempo_rampe.h"
 #include "practice/tempo_regler.h"
@@ -93,6 +95,7 @@ void AeltesteZeileWeg() {
 }
 
 void NaechsterTaktDerLektion() {
+  const int bestanden = AktStep;
   SoundTyp::ResetListe();
   SchussTyp::ResetListe();
   SaveTyp::VerwendeIrgendeinenTakt();
@@ -102,6 +105,8 @@ void NaechsterTaktDerLektion() {
   if (ErwartungsListe.empty()) SaveTyp::NimmTakt();
   StartNachspielen(-1, -1, -1);
   NaechsterTaktMelden();
+  // After the line about the next bar, so that a lesson done is what the player reads.
+  StepBestanden(bestanden);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "base/localization.h"
 #include "base/mdi_gadgets.h"
 #include "platform/clock.h"
+#include "practice/lauf_bilanz.h"
 #include "practice/lauf_flags.h"
 #include "practice/schuss_typ.h"
 
@@ -30,13 +31,15 @@ bool IstLektion(const std::string& pfad) {
   return endung == "LSN" || endung == "LSNA";
 }
 
+// The ramp of the run's lesson, whatever file the browser shows meanwhile.
 std::string RampeEintrag() {
-  if (IstLektion(AktDatei)) {
+  const std::string datei = LaufDatei();
+  if (IstLektion(datei)) {
     if (AktStep > 0) {
-      const std::string step = IniClass::Lesen(AktDatei, "Step " + std::to_string(AktStep), "Rampe");
+      const std::string step = IniClass::Lesen(datei, "Step " + std::to_string(AktStep), "Rampe");
       if (!step.empty()) return step;
     }
-    const std::string lektion = IniClass::Lesen(AktDatei, "General", "Rampe");
+    const std::string lektion = IniClass::Lesen(datei, "General", "Rampe");
     if (!lektion.empty()) return lektion;
   }
   return IniClass::Lesen("", "Allgemein", "Rampe");

@@ -56,9 +56,9 @@ bool ZahlFeld(const JsonWert& o, const char* name, T& aus) {
 }
 
 std::string Titel() {
-  const std::string endung = GrossEndung(AktDatei);
+  const std::string endung = GrossEndung(LaufDatei());
   if (endung == "LSN" || endung == "LSNA") return LektionsName;
-  std::string name = NurDateiName(AktDatei);
+  std::string name = NurDateiName(LaufDatei());
   const size_t punkt = name.find_last_of('.');
   return punkt == std::string::npos ? name : name.substr(0, punkt);
 }
@@ -143,7 +143,7 @@ std::vector<ChronikEintrag> LiesChronik(int* beschaedigt) {
 ChronikEintrag LaufEintrag() {
   ChronikEintrag e;
   e.Zeit = Zeitstempel(DieUhr().JetztKalender());
-  e.Datei = NurDateiName(AktDatei);
+  e.Datei = NurDateiName(LaufDatei());
   e.Titel = Titel();
   e.Art = LaufArt();
   e.Minuten = LaufHatGespielt() ? static_cast<double>(Millisecs() - LaufStartZeit()) / 60000.0 : 0.0;

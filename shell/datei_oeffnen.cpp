@@ -3,27 +3,25 @@
 #include "shell/datei_oeffnen.h"
 
 #include "bars/datei_namen.h"
+#include "bars/lade_hindernis.h"
 #include "bars/modus_flags.h"
-#include "base/api_class.h"
 #include "base/datei_auswahl.h"
+#include "base/fehler_meldung.h"
 #include "base/localization.h"
-#include "base/status_line.h"
 #include "shell/mdi.h"
 
 namespace {
 
 constexpr int kUebung = 4;
 
-bool UebbareEndung(const std::string& pfad) {
-  const std::string endung = GrossEndung(pfad);
-  return endung == "TKT" || endung == "LSN" || endung == "LSNA";
-}
-
 }  // namespace
 
 bool OeffneDatei(const std::string& pfad) {
-  if (!UebbareEndung(pfad) || ApiClass::FileExists(pfad) == 0) {
-    SetzeStatusText(ErsetzePlatzhalter("{{Could not load '[*]'}}", NurDateiName(pfad)));
+  // What cannot be practised at all is refused here, with the reason; a lesson some of
+  // whose bars are missing is the run's to report.
+  if (const std::string grund = DateiHindernis(pfad); !grund.empty()) {
+    MeldeFehler(ErsetzePlatzhalter("{{Could not load '[*]'}}", NurDateiName(pfad)) + ": " +
+                Lokalisiere(grund));
     return false;
   }
   AktDatei = pfad;

@@ -5,6 +5,6 @@
 
 #include <string>
 
-// Starts practising the bar (.tkt) or lesson (.LSN, .LSNA). A file that is missing or of
-// another kind is not opened: the status line says so and the window stays idle.
+// Starts practising the bar (.tkt) or lesson (.LSN, .LSNA). A file that is missing,
+// unreadable or of another kind is not opened: a message says why and the window stays idle.
 bool OeffneDatei(const std::string& pfad);

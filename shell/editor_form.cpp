@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "bars/lade_hindernis.h"
 #include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
 #include "base/datei_auswahl.h"
+#include "base/fehler_meldung.h"
 #include "base/localization.h"
 #include "base/status_line.h"
 #include "editor/editor_zustand.h"
@@ -169,8 +171,9 @@ void EditorForm::Laden() {
     // A failed load may have left part of the file in the buffer; the bar being edited
     // comes back whole.
     EditorVerlauf::Herstellen(vorher);
-    SetzeStatusText(ErsetzePlatzhalter("{{Could not load '[*]'}}", AktDatei));
     Nachher();
+    MeldeFehler(ErsetzePlatzhalter("{{Could not load '[*]'}}", AktDatei) + ": " +
+                Lokalisiere(TaktHindernis(AktDatei)));
     return;
   }
   StepAnzahl = 0;

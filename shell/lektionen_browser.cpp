@@ -13,6 +13,8 @@
 #include "base/kopiere.h"
 #include "practice/info_fenster.h"
 #include "practice/lade_nachspielen.h"
+#include "practice/lauf_bilanz.h"
+#include "practice/uebungs_chronik.h"
 #include "shell/lektion_html.h"
 #include "shell/mdi.h"
 
@@ -99,6 +101,9 @@ int LektionenBrowser::Event(const GadgetEreignis& ereignis) {
   if (quelle == Button[BUT_OK]) {
     MainWindowEnabled(true);
     Fenster->SetVisible(false);
+    // A run that waited behind the browser ends here, with its record, before the chosen
+    // lesson begins.
+    OffenenLaufBuchen();
     AktModus = Modus;
     Mdi::StartAls(2, 0);
     return 0;
@@ -123,7 +128,8 @@ int LektionenBrowser::Geschlossen() {
   MainWindowEnabled(true);
   if (Fenster) Fenster->SetVisible(false);
   // Opening the browser from the menu silenced a run; closed without a choice, the run
-  // goes on.
+  // goes on, with its own file again (browsing named the lessons shown).
+  if (!LaufArt().empty()) AktDatei = LaufDatei();
   LaufFortsetzen();
   return 0;
 }

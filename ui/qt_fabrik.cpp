@@ -374,7 +374,9 @@ void QtGadgetFabrik::Tastenkuerzel(Gadget* eintrag, const std::vector<std::strin
 int QtGadgetFabrik::Frage(Gadget* eltern, const std::string& titel, const std::string& text,
                           const std::vector<std::string>& antworten) {
   QWidget* ueber = WidgetVon(eltern);
-  QMessageBox box(QMessageBox::Question, QString::fromStdString(Lokalisiere(titel)),
+  // A single answer makes it a message, which gets the warning sign.
+  const QMessageBox::Icon zeichen = antworten.size() == 1 ? QMessageBox::Warning : QMessageBox::Question;
+  QMessageBox box(zeichen, QString::fromStdString(Lokalisiere(titel)),
                   QString::fromStdString(Lokalisiere(text)), QMessageBox::NoButton,
                   ueber ? ueber->window() : nullptr);
   std::vector<QAbstractButton*> knoepfe;

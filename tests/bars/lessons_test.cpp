@@ -5,6 +5,7 @@
 #include <set>
 
 #include "bar_fixture.h"
+#include "bars/lade_hindernis.h"
 #include "support/fake_clock.h"
 #include "support/fault_file_steps.h"
 
@@ -281,4 +282,38 @@ TEST_F(LessonsTest, SavingKeepsBytesThatAreNoUtf8) {
     SaveTyp::LoadLektionFromKlartext(ziel);
     EXPECT_EQ(LektionsListe.at(0).Datei, f.takt);
   }
+}
+
+// Steps whose bar does not load are marked when a lesson is opened for practice, with the
+// reason, and neither order ever chooses them.
+TEST_F(LessonsTest, StepsWithMissingBarsAreMarkedAndNeverChosen) {
+  WriteText(TaktePfad + "kaputt.tkt", "Format=vx-tw-v01\r\nMetrum=4|0|4\r\nRaster=24|0|0\r\n");
+  const std::string pfad =
+      Lektion("luecken.LSN", 1,
+              {"Takt7351099.tkt;0-0;", "Takt00001.tkt;0-0;", "kaputt.TKT;0-0;", "Takt00002.tkt;0-0;",
+               "Takt00003.tkt;0-0;", "Takt00004.tkt;0-0;", "Takt00005.tkt;0-0;", "Takt00006.tkt;0-0;"});
+  SaveTyp::LoadLektionFromKlartext(pfad);
+  const std::string puffer = TaktZeilen[0];
+  const std::vector<FehlenderStep> fehlend = MarkiereFehlendeSteps();
+  ASSERT_EQ(fehlend.size(), 2u);
+  EXPECT_EQ(fehlend[0].Nr, 1);
+  EXPECT_EQ(fehlend[0].Grund, "{{the file was not found}}");
+  EXPECT_EQ(fehlend[1].Nr, 3);
+  EXPECT_EQ(fehlend[1].Grund, "{{it is not a bar file}}");
+  EXPECT_TRUE(LektionsListe[0].Fehlt);
+  EXPECT_FALSE(LektionsListe[1].Fehlt);
+  EXPECT_EQ(TaktZeilen[0], puffer);  // checking leaves the buffer alone
+
+  EXPECT_EQ(Waehle(7), (std::vector<int>{2, 4, 5, 6, 7, 8, 2}));
+  Ablauf = 4;
+  for (int i = 0; i < 60; ++i) zufall_.values.push_back(i * 7);
+  for (int step : Waehle(60)) EXPECT_TRUE(step != 1 && step != 3) << step;
+
+  // Nothing left to choose: no step is taken.
+  for (LektionTyp& s : LektionsListe) s.Fehlt = true;
+  const int vorher = AktStep;
+  EXPECT_EQ(SaveTyp::VerwendeIrgendeinenTakt(), 0);
+  Ablauf = 1;
+  EXPECT_EQ(SaveTyp::VerwendeIrgendeinenTakt(), 0);
+  EXPECT_EQ(AktStep, vorher);
 }

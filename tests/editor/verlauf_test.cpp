@@ -163,7 +163,11 @@ TEST_F(EditorTest, AFileThatCannotBeLoadedLeavesTheBarBeingEdited) {
   Menue(M::MENU_OPEN);
   EXPECT_EQ(Zeilen(), vorher);
   EXPECT_EQ(MetrumZaehler, 4);
-  EXPECT_NE(StatusText().find("kaputt.tkt"), std::string::npos) << StatusText();
+  // Why, in the status line and in a message that waits for OK.
+  const std::string meldung = "Could not load '" + TaktePfad + "kaputt.tkt': it is not a bar file";
+  EXPECT_EQ(StatusText(), meldung);
+  ASSERT_EQ(fabrik_.Fragen.size(), 2u);
+  EXPECT_EQ(fabrik_.Fragen[1].text, meldung);
   Einfuegen();
   EXPECT_EQ(Gefuellt(0), 72);
 }

@@ -209,19 +209,113 @@ TEST_F(LaufTest, ALessonFromAnotherFolderIsNamedByItsPathForItsInformation) {
   EXPECT_TRUE(info_.Sichtbar);
 }
 
-// A bar file that exists but cannot be used (here: a tempo no pass can be played at) says so
-// and goes idle, instead of starting a run over a bar that is not there.
-TEST_F(LaufTest, ABarThatDoesNotLoadIsReportedAndStartsNoRun) {
-  const std::string kaputt = SchreibeTakt("Takt7351003.tkt", TaktText("4|0|4", 300000, 0, VierViertel()));
+// A file that cannot be practised says why, in a window that stays until it is answered
+// (the status line alone was overwritten at once by the library loading in the background),
+// and the window goes idle instead of starting a run over a bar that is not there.
+TEST_F(LaufTest, AFileThatDoesNotLoadIsReportedWithItsReasonAndStartsNoRun) {
+  // A tempo no pass can be played at.
+  SchreibeTakt("Takt7351003.tkt", TaktText("4|0|4", 300000, 0, VierViertel()));
+  WriteText(TaktePfad + "junk.tkt", "this is no bar\r\n");
+  WriteText(BenutzerPfad + "bild.png", "\x89PNG\r\n");
+  WriteText(BenutzerPfad + "leer.LSN", "[General]\r\nName_EN=Nothing\r\n");
+  struct Fall {
+    std::string pfad, meldung;
+  };
+  const Fall faelle[] = {
+      {TaktePfad + "Takt7351003.tkt", "Could not load 'Takt7351003.tkt': it is not a bar file"},
+      {TaktePfad + "junk.tkt", "Could not load 'junk.tkt': it is not a bar file"},
+      {BenutzerPfad + "bild.png",
+       "Could not load 'bild.png': it is neither a bar (.tkt) nor a lesson (.LSN)"},
+      {BenutzerPfad + "leer.LSN", "Could not load 'leer.LSN': it is not a lesson with steps"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.pfad);
+    fabrik_.Fragen.clear();
+    AktModus = 4;
+    AktDatei = f.pfad;
+    Mdi::StartAls(2, 0);
+    EXPECT_EQ(StatusText(), f.meldung);
+    ASSERT_EQ(fabrik_.Fragen.size(), 1u);
+    EXPECT_EQ(fabrik_.Fragen[0].text, f.meldung);
+    EXPECT_EQ(fabrik_.Fragen[0].antworten, std::vector<std::string>{"{{OK}}"});
+    EXPECT_EQ(AktModus, 0);
+    EXPECT_EQ(UebungLaeuft, 0);
+    EXPECT_EQ(AutoStartZeit, 0);
+    EXPECT_EQ(info_.Anzahl, 0);
+    EXPECT_TRUE(SoundListe.empty());
+  }
+}
+
+// A lesson some of whose bars are missing names those steps and practises the others only;
+// one without any bar that loads does not start.
+TEST_F(LaufTest, ALessonWithMissingBarsNamesThemAndPractisesTheOthers) {
+  const std::string lektion =
+      SchreibeLektion("Luecken.LSN", {"Takt7351050.tkt", takt1_, "Takt0000700.tkt", takt2_, "../x.tkt"});
   AktModus = 4;
-  AktDatei = TaktePfad + kaputt;
+  AktDatei = lektion;
   Mdi::StartAls(2, 0);
-  EXPECT_EQ(StatusText(), "Could not load 'Takt7351003.tkt'");
+  const std::string meldung =
+      "Steps of 'Luecken' left out, their bars cannot be loaded: Step 1: Takt7351050.tkt (the file was not "
+      "found); Step 3: Takt0000700.tkt (the file was not found); Step 5: ../x.tkt (the file was not found). "
+      "The other steps are practised.";
+  ASSERT_EQ(fabrik_.Fragen.size(), 1u);
+  EXPECT_EQ(fabrik_.Fragen[0].text, meldung);
+  EXPECT_EQ(AktModus, 4);
+  EXPECT_TRUE(info_.Sichtbar);
+  EXPECT_EQ(AktStep, 2);
+  EXPECT_EQ(AktTaktDatei, takt1_);
+  info_.Schliessen();
+  TickeBis(clock_.ms + 304);
+  // Next goes through the good steps only, and the bar shown is always one of them.
+  std::vector<int> steps;
+  for (int i = 0; i < 4; ++i) {
+    LaufWerkzeug(Mdi::TOOL_NEXT);
+    steps.push_back(AktStep);
+    EXPECT_EQ(AktTaktDatei, AktStep == 2 ? takt1_ : takt2_);
+    EXPECT_FALSE(ErwartungsListe.empty());
+  }
+  EXPECT_EQ(steps, (std::vector<int>{4, 2, 4, 2}));
+  Mdi::StartAls(4, 1);
+  info_.Schliessen();
+
+  fabrik_.Fragen.clear();
+  AktModus = 4;
+  AktDatei = SchreibeLektion("Leer.LSN", {"Takt7351050.tkt", "Takt7351051.tkt"});
+  Mdi::StartAls(2, 0);
+  const std::string keiner =
+      "Could not load 'Leer.LSN': none of its bars can be loaded (Step 1: Takt7351050.tkt (the file was not "
+      "found); Step 2: Takt7351051.tkt (the file was not found))";
+  ASSERT_EQ(fabrik_.Fragen.size(), 1u);
+  EXPECT_EQ(fabrik_.Fragen[0].text, keiner);
   EXPECT_EQ(AktModus, 0);
   EXPECT_EQ(UebungLaeuft, 0);
-  EXPECT_EQ(AutoStartZeit, 0);
-  EXPECT_EQ(info_.Anzahl, 0);
-  EXPECT_TRUE(SoundListe.empty());
+  EXPECT_EQ(TaktAnzeigen, 0);
+  EXPECT_FALSE(info_.Sichtbar);
+}
+
+// Every fresh start of a lesson plays its first bar at the slow end of the step's tempo
+// range, whatever random number comes; later uses of the step draw from the range.
+TEST_F(LaufTest, AFreshStartPlaysTheFirstBarAtTheLessonsStartingTempo) {
+  const std::string lektion = BenutzerPfad + "Tempo.LSN";
+  WriteText(lektion, "[General]\r\nSteps=2\r\nAblauf=1\r\n[Step 1]\r\nTakt=" + takt1_ +
+                         "\r\nTempo=60-80\r\n[Step 2]\r\nTakt=" + takt2_ + "\r\nTempo=90-110\r\n");
+  for (int zufall : {1, 11, 13, 18, 20}) {
+    SCOPED_TRACE(zufall);
+    zufall_.values = {zufall};
+    AktStep = 0;
+    AktModus = 4;
+    AktDatei = lektion;
+    Mdi::StartAls(2, 0);
+    EXPECT_EQ(AktStep, 1);
+    EXPECT_EQ(AktTempo, 60.0f);
+    info_.Schliessen();
+    TickeBis(clock_.ms + 304);
+    zufall_.values = {zufall};
+    LaufWerkzeug(Mdi::TOOL_NEXT);
+    EXPECT_EQ(AktTempo, static_cast<float>(90 + zufall));
+    Mdi::StartAls(4, 1);
+    info_.Schliessen();
+  }
 }
 
 TEST_F(LaufTest, ClosingTheInformationOutsideARunStartsNothing) {

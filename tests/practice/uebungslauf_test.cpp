@@ -121,4 +121,50 @@ TEST_F(UebungslaufTest, ALessonIsPractisedRatedAndReported) {
   EXPECT_EQ(audio_.gespielt.size(), gespielt);
 }
 
+// When every step has been passed by its rating the status line says the lesson is done
+// and how to see the rating; the run goes on. Skipping bars with Next passes nothing.
+TEST_F(UebungslaufTest, ALessonWhoseStepsAreAllPassedSaysItIsDone) {
+  Setze("Allgemein", "WeiterNach", "30");
+  const std::string viertel = SchreibeTakt("Takt7351001.tkt", TaktText("4|0|4", 125, 0, VierViertel()));
+  const std::string halbe =
+      SchreibeTakt("Takt7351002.tkt", TaktText("4|0|4", 125, 0, {N(0, 48), N(48, 24), N(72, 24)}));
+  AktModus = 4;
+  AktDatei = SchreibeLektion("Zwei.LSN", {viertel, halbe});
+  Mdi::StartAls(2, 0);
+  info_.Schliessen();
+  TickeBis(clock_.ms + 304);
+
+  const std::string fertig =
+      "Lesson done! Every step has been passed. End the run with the door to see your rating, or go on "
+      "practising.";
+  LaufWerkzeug(Mdi::TOOL_NEXT);
+  LaufWerkzeug(Mdi::TOOL_NEXT);
+  EXPECT_NE(StatusText(), fertig);
+
+  // Good passes until the rating has moved on from both steps.
+  std::vector<int> bestanden;
+  std::vector<std::string> meldungen;
+  for (int runden = 0; bestanden.size() < 3; ++runden) {
+    ASSERT_LT(runden, 60) << "the run never moved on";
+    const int step = AktStep;
+    const std::vector<int> schlaege =
+        AktTaktDatei == viertel ? std::vector<int>{0, 480, 960, 1440} : std::vector<int>{0, 960, 1440};
+    const int64_t naechster = StartZeit + ((clock_.ms - StartZeit) / TaktMs + 1) * TaktMs;
+    if (!Pass(naechster, schlaege)) {
+      bestanden.push_back(step);
+      meldungen.push_back(StatusText());
+    }
+  }
+  EXPECT_EQ(bestanden, (std::vector<int>{1, 2, 1}));
+  EXPECT_EQ(meldungen[0], "Next bar \u2014 125 bpm");
+  EXPECT_EQ(meldungen[1], fertig);
+  // The run goes on, and every later move says it again beside the next bar.
+  EXPECT_EQ(meldungen[2], "Next bar \u2014 125 bpm \u2014 Lesson done");
+  EXPECT_EQ(AktModus, 4);
+  EXPECT_EQ(UebungLaeuft, 1);
+  EXPECT_EQ(AktStep, 2);
+  TickeBis(clock_.ms + 3000);
+  EXPECT_FALSE(SoundListe.empty());
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bars/gesamt_takte.h"
 #include "bars/modus_flags.h"
 #include "base/api_class.h"
 #include "base/datei_auswahl.h"
@@ -354,8 +355,11 @@ TEST_F(LektionenBrowserTest, EmptyLessonFolderGivesAnEmptyListAndNoPage) {
 }
 
 TEST_F(LektionenBrowserTest, OkStartsTheChosenLessonWithItsInformation) {
-  Lektion("a.LSN", "Name_EN=Erste\r\nLevel=1\r\n");
-  Lektion("b.LSN", "Name_EN=Zweite\r\nLevel=2\r\n");
+  // A lesson starts with a step whose bar loads (here a built-in one).
+  static const bool bibliothek = LadeGesamtDatei() > 0;
+  ASSERT_TRUE(bibliothek);
+  Lektion("a.LSN", "Name_EN=Erste\r\nLevel=1\r\nSteps=1\r\n");
+  Lektion("b.LSN", "Name_EN=Zweite\r\nLevel=2\r\nSteps=1\r\n");
   B::Show(4);
   Waehle(1);
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bars/gesamt_takte.h"
 #include "bars/modus_flags.h"
 #include "base/api_class.h"
 #include "base/datei_auswahl.h"
@@ -57,6 +58,9 @@ class BrowserWindowTest : public TempHome {
     EnsureApp();
     LocalizationResetForTest();
     LegeOrdnerAn();
+    // The lessons' step is a built-in bar; a lesson whose bars do not load does not start.
+    static const bool bibliothek = LadeGesamtDatei() > 0;
+    ASSERT_TRUE(bibliothek);
     // The settings folder; the pages find their style sheet in the default data.
     platform::MakeFolders(ApiClass::AppPfad());
     SetzeUhr(&uhr_);
@@ -78,9 +82,9 @@ class BrowserWindowTest : public TempHome {
   }
 
   static void Lektion(const std::string& datei, const std::string& name, int level) {
-    WriteText(BenutzerPfad + datei, "[General]\r\nName_EN=" + name +
-                                        "\r\nBeschreib_EN=Viertel und Halbe.\r\nLevel=" +
-                                        std::to_string(level) + "\r\n[Step 1]\r\nTakt=Takt00001.tkt\r\n");
+    WriteText(BenutzerPfad + datei,
+              "[General]\r\nName_EN=" + name + "\r\nBeschreib_EN=Viertel und Halbe.\r\nLevel=" +
+                  std::to_string(level) + "\r\nSteps=1\r\n[Step 1]\r\nTakt=Takt00001.tkt\r\n");
   }
   static QImage Shot(Gadget* html) {
     QApplication::processEvents();

@@ -18,9 +18,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <csignal>
 #include <memory>
@@ -321,14 +323,25 @@ TEST_F(KeyboardTest, AFileFromTheCommandLineIsPractisedAndABadOneIsReported) {
   QApplication::processEvents();
   if (Sichtbar(InfoFenster::Fenster)) InfoFenster::Geschlossen();  // the rating page
 
+  // A bad one says why in a message box that waits for OK, and in the status line.
   struct Fall {
     std::string pfad, meldung;
   };
   WriteText(BenutzerPfad + "notes.txt", "Format=vx-tw-v01\r\n");
-  for (const Fall& f : {Fall{TaktePfad + "Takt7351999.tkt", "Could not load 'Takt7351999.tkt'"},
-                        Fall{BenutzerPfad + "notes.txt", "Could not load 'notes.txt'"}}) {
+  for (const Fall& f :
+       {Fall{TaktePfad + "Takt7351999.tkt", "Could not load 'Takt7351999.tkt': the file was not found"},
+        Fall{BenutzerPfad + "notes.txt",
+             "Could not load 'notes.txt': it is neither a bar (.tkt) nor a lesson (.LSN)"}}) {
     SCOPED_TRACE(f.pfad);
+    std::string gezeigt;
+    QTimer::singleShot(50, [&gezeigt] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      gezeigt = box->text().toStdString();
+      box->accept();
+    });
     EXPECT_FALSE(OeffneDatei(f.pfad));
+    EXPECT_EQ(gezeigt, f.meldung);
     EXPECT_EQ(AktModus, 0);
     EXPECT_EQ(haupt_->StatusLabel()->text().toStdString(), f.meldung);
   }
