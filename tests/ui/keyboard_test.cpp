@@ -234,8 +234,10 @@ TEST_F(KeyboardTest, EscapeStopsARunWithoutATapAndAfterwardsTheKeysWorkAsInIdle)
   EXPECT_EQ(Wiedergabe, 1);
   EXPECT_EQ(UebungLaeuft, 1);
 
-  // Stopped again, Ctrl+Q quits, and the run is kept too.
+  // Stopped again, Ctrl+Q quits, and the run is kept too. (The window's end would leave Qt's
+  // loop for good, and every later test's dialogs with it.)
   Taste(haupt_, Qt::Key_Escape);
+  SetzeProgrammEndeHook([] {});
   Taste(haupt_, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_TRUE(ProgrammEndet());
   EXPECT_EQ(LiesChronik().size(), 2u);
@@ -268,6 +270,8 @@ TEST_F(KeyboardTest, ASignalEndsTheProgramAndKeepsTheRunWithItsTaps) {
     Taste(haupt_, Qt::Key_5);
   }
   ASSERT_EQ(Taps(), 3);
+  // The window's end would leave Qt's loop for good, and every later test's dialogs with it.
+  SetzeProgrammEndeHook([] {});
   std::raise(SIGTERM);
   ASSERT_TRUE(Warte([] { return ProgrammEndet(); }));
   const std::vector<ChronikEintrag> chronik = LiesChronik();
