@@ -24,6 +24,7 @@
 #include "base/kopiere.h"
 #include "base/language_file.h"
 #include "base/localization.h"
+#include "layout_pruefung.h"
 #include "platform/files.h"
 #include "qt_test_helfer.h"
 #include "shell/mdi.h"
@@ -113,7 +114,7 @@ TEST_F(SettingsDialogTest, OpensOverTheDisabledMainWindowWithItsToolbarAndPages)
   ASSERT_NE(qobject_cast<QCheckBox*>(haken), nullptr);
   const QPoint innen = gruppe->contentsRect().topLeft();
   EXPECT_GT(innen.y(), 5) << "children start below the title";
-  EXPECT_EQ(haken->geometry(), QRect(innen + QPoint(10, 10), QSize(180, 24)));
+  EXPECT_EQ(haken->geometry(), QRect(innen + QPoint(10, 5), QSize(270, 24)));
   EXPECT_TRUE(allgemein->isVisible());
   EXPECT_FALSE(W(P::Panel[P::PAN_MIDI_IN])->isVisible());
   fenster_->Fenster()->grab();  // the main window behind
@@ -176,6 +177,31 @@ TEST_F(SettingsDialogTest, TheLanguageButtonReTextsEveryWindowAndQtsOwnTexts) {
     }
     IniClass::UpdateIniFile("");
     EXPECT_EQ(IniClass::Value("", "Allgemein", "Sprache"), AktSprache);
+  }
+}
+
+// Every page in every language: each control and caption shows whole, inside its group
+// and its page, and no caption lies over a slider's ticks or another control.
+TEST_F(SettingsDialogTest, EveryControlAndCaptionShowsWholeInTheThreeLanguages) {
+  Loese(Mdi::Menu[Mdi::MENU_PARA]);
+  QWidget* dialog = W(ParameterFenster);
+  ASSERT_TRUE(dialog->isVisible());
+  const QList<QAction*> items = Leiste()->actions();
+  for (int sprache = 0; sprache < 3; ++sprache) {
+    if (sprache > 0) {
+      Knopf(P::Button[P::BUT_SPRACHE])->click();
+      ASSERT_EQ(AktSprache, sprache);
+      const std::string titel = W(ParameterFenster)->windowTitle().toStdString();
+      ASSERT_TRUE(Warte([&] { return W(ParameterFenster)->windowTitle().toStdString() != titel; }));
+    }
+    for (int seite : {P::PAN_ALLG, P::PAN_MIDI_IN, P::PAN_MIDI_OUT}) {
+      items[seite]->trigger();
+      QApplication::processEvents();
+      dialog->grab().save(QString::fromStdString(root_ + "/settings_" + std::to_string(sprache) + "_" +
+                                                 std::to_string(seite) + ".png"));
+      for (const std::string& fehler : layout_pruefung::Fehler(dialog))
+        ADD_FAILURE() << "language " << sprache << ", page " << seite << ": " << fehler;
+    }
   }
 }
 
