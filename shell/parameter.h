@@ -98,8 +98,8 @@ class Parameter {
   static Gadget* AddComboBox(const std::string& caption, int x, int y, Gadget* panel);
   // Moves a slider and shows value + unit in its value label. Returns 0.
   static int SetMySliderValue(int index, int value, const std::string& unit);
-  // Writes the two metronome notes and moves their sliders; their number labels keep what
-  // they showed. Returns 0.
+  // Writes the two metronome notes and shows them on their sliders and number labels.
+  // Returns 0.
   static int SetzeMetronomWie(int note1, int note2);
   // One step of the input test light, on every tick while the dialog is the active window.
   static int MeldeMidiMessage();

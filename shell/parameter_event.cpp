@@ -122,8 +122,8 @@ int Parameter::SetMySliderValue(int index, int value, const std::string& unit) {
 int Parameter::SetzeMetronomWie(int note1, int note2) {
   Midi("Metronom1", std::to_string(note1));
   Midi("Metronom2", std::to_string(note2));
-  if (Slider[SLID_METRO_1]) Slider[SLID_METRO_1]->SetValue(note1);
-  if (Slider[SLID_METRO_2]) Slider[SLID_METRO_2]->SetValue(note2);
+  SetMySliderValue(SLID_METRO_1, note1, "");
+  SetMySliderValue(SLID_METRO_2, note2, "");
   return 0;
 }
 

@@ -311,20 +311,26 @@ TEST_F(ParameterTest, EveryControlWritesItsKeyAtOnce) {
 }
 
 // Claves writes 67 and 75 and moves the sliders; their number labels keep the old numbers.
-TEST_F(ParameterTest, ExampleSoundsMoveTheSlidersButNotTheirLabels) {
+// Each example sound writes its two notes and shows them at once, slider and number alike.
+TEST_F(ParameterTest, ExampleSoundsShowTheirNotesAtOnce) {
   Bauen();
-  Klick(P::BUT_WIE_MET);
-  ASSERT_EQ(P::SliderAnzeige[P::SLID_METRO_1]->Text(), "67");
-  Klick(P::BUT_WIE_KLN);
-  EXPECT_EQ(Gespeichert("MIDI", "Metronom1"), "67");
-  EXPECT_EQ(Gespeichert("MIDI", "Metronom2"), "75");
-  EXPECT_EQ(P::Slider[P::SLID_METRO_1]->Value(), 67);
-  EXPECT_EQ(P::Slider[P::SLID_METRO_2]->Value(), 75);
-  Klick(P::BUT_WIE_MET);
-  EXPECT_EQ(P::Slider[P::SLID_METRO_1]->Value(), 22);
-  EXPECT_EQ(P::Slider[P::SLID_METRO_2]->Value(), 21);
-  EXPECT_EQ(P::SliderAnzeige[P::SLID_METRO_1]->Text(), "67");
-  EXPECT_EQ(P::SliderAnzeige[P::SLID_METRO_2]->Text(), "75");
+  struct Beispiel {
+    int knopf, note1, note2;
+  };
+  for (const Beispiel& b : std::vector<Beispiel>{{P::BUT_WIE_KLN, 67, 75},
+                                                 {P::BUT_WIE_SCH, 37, 43},
+                                                 {P::BUT_WIE_MET, 22, 21},
+                                                 {P::BUT_WIE_SCH, 37, 43},
+                                                 {P::BUT_OUT_AUDIO, 22, 21}}) {
+    SCOPED_TRACE(b.knopf);
+    Klick(b.knopf);
+    EXPECT_EQ(Gespeichert("MIDI", "Metronom1"), std::to_string(b.note1));
+    EXPECT_EQ(Gespeichert("MIDI", "Metronom2"), std::to_string(b.note2));
+    EXPECT_EQ(P::Slider[P::SLID_METRO_1]->Value(), b.note1);
+    EXPECT_EQ(P::Slider[P::SLID_METRO_2]->Value(), b.note2);
+    EXPECT_EQ(P::SliderAnzeige[P::SLID_METRO_1]->Text(), std::to_string(b.note1));
+    EXPECT_EQ(P::SliderAnzeige[P::SLID_METRO_2]->Text(), std::to_string(b.note2));
+  }
 }
 
 // Three presses come back round, each written at once.
