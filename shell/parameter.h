@@ -60,6 +60,7 @@ class Parameter {
   static constexpr int BUT_OUT_AUDIO = 22;
   static constexpr int BUT_SPRACHE = 23;
   static constexpr int BUT_EINZAEHLEN = 24;
+  static constexpr int BUT_ABBRECHEN = 25;
 
   static constexpr int COMB_MIDI_OUT = 0;
   static constexpr int COMB_AUDIO_OUT = 1;
@@ -108,8 +109,11 @@ class Parameter {
 
   // Shows the dialog over the disabled main window.
   static int Show();
-  // Hidden, the main window enabled again ("OK" and the close box).
+  // Hidden, the main window enabled again ("OK").
   static int Geschlossen();
+  // Cancel, Escape and the close box: the settings as they were when the dialog opened,
+  // then hidden like "OK".
+  static int Abbrechen();
   // Whether the gadget is the window or one of its gadgets.
   static bool Gehoert(const Gadget* gadget);
   // Forgets the gadgets (their factory is gone).

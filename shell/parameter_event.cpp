@@ -231,6 +231,9 @@ int Parameter::Event(const GadgetEreignis& ereignis) {
     case BUT_OK:
       Geschlossen();
       break;
+    case BUT_ABBRECHEN:
+      Abbrechen();
+      break;
     case BUT_LAENGE:
       Midi("NotenLang", An(q));
       break;
@@ -310,6 +313,7 @@ int Parameter::Event(const GadgetEreignis& ereignis) {
 
 int Parameter::Show() {
   if (!ParameterFenster) return 0;
+  MerkeEinstellungen();
   ParameterFenster->SetVisible(true);
   MainWindowEnabled(false);
   return 0;

@@ -62,7 +62,8 @@ int Parameter::FormLoad(GadgetFabrik& f) {
   for (int seite : {PAN_ALLG, PAN_MIDI_IN, PAN_MIDI_OUT})
     Panel[seite] =
         f.Panel(ParameterFenster, {-2, 0, w + 4, h - 50}, Rahmen::kEingesunken, false, kAlleKanten);
-  Button[BUT_OK] = f.Knopf(ParameterFenster, KnopfArt::kStandard, "OK", {400, 360, 100, 24});
+  Button[BUT_OK] = f.Knopf(ParameterFenster, KnopfArt::kStandard, "OK", {370, 360, 100, 28});
+  Button[BUT_ABBRECHEN] = f.Knopf(ParameterFenster, KnopfArt::kDruck, "{{Cancel}}", {480, 360, 110, 28});
 
   BaueAllgemein(f);
   BaueMidiOut(f);

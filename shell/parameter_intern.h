@@ -9,6 +9,9 @@
 // Writes the setting at once; a refused write says so in the status line. 0 when written.
 int SchreibeEinstellung(const std::string& section, const std::string& key, const std::string& value);
 
+// Notes the settings the dialog can change, for Cancel to put back.
+void MerkeEinstellungen();
+
 // The MIDI ports (up to eleven), the audio output drivers, as the layers below name them.
 std::vector<std::string> MidiAusgaenge();
 std::vector<std::string> MidiEingaenge();

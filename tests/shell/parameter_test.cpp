@@ -333,6 +333,57 @@ TEST_F(ParameterTest, ExampleSoundsShowTheirNotesAtOnce) {
   }
 }
 
+// Cancel, and the close box and Escape with it, put back every setting the dialog changed
+// since it opened, the controls, the language and the audio output with them; OK keeps them.
+TEST_F(ParameterTest, CancelPutsBackWhatTheDialogChangedSinceItOpened) {
+  Setze("MIDI", "AudioOutDevice", "alsa");
+  LadeKlaenge();
+  Bauen();
+  TMyApp app;
+  app.Create("Tappwerk");
+  for (EreignisArt zu : {EreignisArt::kGadgetAktion, EreignisArt::kFensterZu}) {
+    SCOPED_TRACE(static_cast<int>(zu));
+    const int sprache = AktSprache;
+    const std::string spracheGespeichert = Gespeichert("Allgemein", "Sprache");
+    P::Show();
+    Klick(P::BUT_LAENGE, true);
+    Klick(P::BUT_WIE_SCH);
+    Melde(P::Slider[P::SLID_METRO_VOL], 33);
+    Melde(P::Button[P::BUT_SPRACHE]);
+    Melde(P::Combo[P::COMB_AUDIO_OUT], 2);
+    ASSERT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "disk");
+    ASSERT_NE(AktSprache, sprache);
+
+    if (zu == EreignisArt::kFensterZu)
+      MeldeEreignis({EreignisArt::kFensterZu, ParameterFenster, 0, 0, 0});
+    else
+      Melde(P::Button[P::BUT_ABBRECHEN]);
+    EXPECT_FALSE(ParameterFenster->Visible());
+    EXPECT_TRUE(Mdi::Fenster->Enabled());
+    EXPECT_EQ(Gespeichert("MIDI", "NotenLang"), "0");
+    EXPECT_EQ(Gespeichert("MIDI", "Metronom1"), "67");
+    EXPECT_EQ(Gespeichert("MIDI", "Metronom2"), "75");
+    EXPECT_EQ(Gespeichert("MIDI", "MetronomVolume"), "90");
+    EXPECT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "alsa");
+    EXPECT_EQ(Gespeichert("Allgemein", "Sprache"), spracheGespeichert);
+    EXPECT_EQ(AktSprache, sprache);
+    EXPECT_EQ(audio_.gewaehlt.back(), "alsa");
+    EXPECT_FALSE(P::Button[P::BUT_LAENGE]->Pressed());
+    EXPECT_EQ(P::SliderAnzeige[P::SLID_METRO_1]->Text(), "67");
+    EXPECT_EQ(P::SliderAnzeige[P::SLID_METRO_VOL]->Text(), "90");
+    EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Selection(), 1);
+  }
+
+  // OK keeps what was changed, and a later Cancel goes back only to that.
+  P::Show();
+  Melde(P::Slider[P::SLID_METRO_VOL], 40);
+  Melde(P::Button[P::BUT_OK]);
+  P::Show();
+  Melde(P::Slider[P::SLID_METRO_VOL], 50);
+  Melde(P::Button[P::BUT_ABBRECHEN]);
+  EXPECT_EQ(Gespeichert("MIDI", "MetronomVolume"), "40");
+}
+
 // Three presses come back round, each written at once.
 TEST_F(ParameterTest, TheLanguageButtonGoesRoundTheThreeLanguages) {
   Bauen();
@@ -402,7 +453,7 @@ TEST_F(ParameterTest, TheMainWindowOpensTheDialogWhichGetsTheEventsUntilOk) {
   EXPECT_FALSE(ParameterFenster->Visible());
   EXPECT_TRUE(Mdi::Fenster->Enabled());
 
-  // The toolbar's gear does the same; the close box is "OK".
+  // The toolbar's gear does the same; the close box cancels.
   MeldeEreignis({EreignisArt::kGadgetAktion, Mdi::ToolBar, Mdi::TOOL_PARA, 0, 0});
   EXPECT_TRUE(ParameterFenster->Visible());
   EXPECT_FALSE(Mdi::Fenster->Enabled());

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 #include <functional>
 #include <memory>
@@ -105,7 +106,7 @@ TEST_F(SettingsDialogTest, OpensOverTheDisabledMainWindowWithItsToolbarAndPages)
   QWidget* allgemein = W(P::Panel[P::PAN_ALLG]);
   EXPECT_EQ(allgemein->geometry(), QRect(-2, 0, 604, 350));
   EXPECT_EQ(allgemein->parentWidget()->geometry().top(), leiste->height());
-  EXPECT_EQ(W(P::Button[P::BUT_OK])->geometry(), QRect(400, 360, 100, 24));
+  EXPECT_EQ(W(P::Button[P::BUT_OK])->geometry(), QRect(370, 360, 100, 28));
   EXPECT_TRUE(qobject_cast<QPushButton*>(W(P::Button[P::BUT_OK]))->isDefault());
   auto* gruppe = qobject_cast<QGroupBox*>(W(P::Panel[P::PAN_ALLG2]));
   ASSERT_NE(gruppe, nullptr);
@@ -143,6 +144,20 @@ TEST_F(SettingsDialogTest, OpensOverTheDisabledMainWindowWithItsToolbarAndPages)
   QApplication::processEvents();
   EXPECT_TRUE(dialog->isHidden());
   EXPECT_TRUE(fenster_->Fenster()->isEnabled());
+
+  // Escape is Cancel: what was ticked since the dialog opened goes back.
+  Loese(Mdi::Menu[Mdi::MENU_PARA]);
+  ASSERT_TRUE(dialog->isVisible());
+  Knopf(P::Button[P::BUT_LAENGE])->click();
+  IniClass::UpdateIniFile("");
+  ASSERT_EQ(IniClass::Lesen("", "MIDI", "NotenLang"), "0");
+  QTest::keyClick(dialog, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog->isHidden());
+  EXPECT_TRUE(fenster_->Fenster()->isEnabled());
+  IniClass::UpdateIniFile("");
+  EXPECT_EQ(IniClass::Lesen("", "MIDI", "NotenLang"), "1");
+  EXPECT_TRUE(Knopf(P::Button[P::BUT_LAENGE])->isChecked());
 }
 
 TEST_F(SettingsDialogTest, TheLanguageButtonReTextsEveryWindowAndQtsOwnTexts) {
