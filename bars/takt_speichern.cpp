@@ -45,7 +45,7 @@ int SaveTyp::SaveTaktKlarText() {
   SetzeStatusText("{{The bar was not saved!}}");
   if (AktDatei.empty()) return 0;
   if (const std::string namensFehler = NamensFehler(AktDatei); !namensFehler.empty()) {
-    SetzeStatusText(namensFehler + " Takt wurde nicht gespeichert!");
+    SetzeStatusText(namensFehler + " " + Lokalisiere("{{The bar was not saved!}}"));
     return 0;
   }
 
@@ -66,11 +66,11 @@ int SaveTyp::SaveTaktKlarText() {
   for (int i = 0; i < ZeilenAnzahl && i < kTaktZeilenMax; ++i) inhalt += TaktZeilen[i] + "\r\n";
   std::string fehler;
   if (!platform::WriteFileAtomic(pfad, inhalt, &fehler)) {
-    SetzeStatusText(ErsetzePlatzhalter("{{'[*]' could not be written}}", pfad) + " (" + fehler + "). " +
-                    Lokalisiere("{{The bar was not saved!}}"));
+    SetzeStatusText(ErsetzePlatzhalter("{{'[*]' could not be written}}", NurDateiName(pfad)) + " (" + fehler +
+                    "). " + Lokalisiere("{{The bar was not saved!}}"));
     return 0;
   }
-  std::string meldung = ErsetzePlatzhalter("{{'[*]' saved!}}", pfad);
+  std::string meldung = ErsetzePlatzhalter("{{'[*]' saved!}}", NurDateiName(pfad));
   if (GrossEndung(pfad) == "TKT" && !AktualisiereAutoLektionen(NurDateiName(pfad))) {
     meldung += " " + Lokalisiere("{{The automatic exercises could not be updated}}") + " (" +
                IniClass::LetzterFehler() + ").";

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bars/datei_namen.h"
 #include "bars/lektion.h"
 #include "bars/save_typ.h"
 #include "base/api_class.h"
@@ -171,7 +172,7 @@ int KopierePdf() {
     return 0;
   }
   geschrieben = true;
-  std::string text = ErsetzePlatzhalter("{{PDF saved as '[*]'}}", ziel) + ".";
+  std::string text = ErsetzePlatzhalter("{{PDF saved as '[*]'}}", NurDateiName(ziel)) + ".";
   if (!fehlend.empty()) text += " " + ErsetzePlatzhalter("{{Bars left out: [*]}}", FehlendText()) + ".";
   // The file is there either way; the user is told when no program could show it.
   SystemViewer* viewer = AktuellerSystemViewer();

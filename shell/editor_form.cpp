@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bars/datei_namen.h"
 #include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
@@ -169,7 +170,7 @@ void EditorForm::Laden() {
     // A failed load may have left part of the file in the buffer; the bar being edited
     // comes back whole.
     EditorVerlauf::Herstellen(vorher);
-    SetzeStatusText(ErsetzePlatzhalter("{{Could not load '[*]'}}", AktDatei));
+    SetzeStatusText(ErsetzePlatzhalter("{{Could not load '[*]'}}", NurDateiName(AktDatei)));
     Nachher();
     return;
   }

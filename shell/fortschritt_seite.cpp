@@ -122,7 +122,7 @@ bool FortschrittSeite::SpeicherePng(const std::string& pfad) {
         ErsetzePlatzhalter("{{The picture could not be saved: [*]}}", pfad + " (" + fehler + ")"));
     return false;
   }
-  SetzeStatusText(ErsetzePlatzhalter("{{Picture saved as '[*]'}}", pfad));
+  SetzeStatusText(ErsetzePlatzhalter("{{Picture saved as '[*]'}}", NurDateiName(pfad)));
   return true;
 }
 

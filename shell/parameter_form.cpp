@@ -104,7 +104,7 @@ void Parameter::BaueAllgemein(GadgetFabrik& f) {
 void Parameter::BaueMidiOut(GadgetFabrik& f) {
   Gadget* seite = Panel[PAN_MIDI_OUT];
   Button[BUT_OUT_MIDI] = f.Knopf(seite, KnopfArt::kOption, "MIDI OUT", {10, 4, 140, 26});
-  Button[BUT_OUT_AUDIO] = f.Knopf(seite, KnopfArt::kOption, "Audio Out", {10, 32, 140, 26});
+  Button[BUT_OUT_AUDIO] = f.Knopf(seite, KnopfArt::kOption, "{{Audio Out}}", {10, 32, 140, 26});
   Combo[COMB_MIDI_OUT] = AddComboBox("{{MIDI Ouput}}", 290, 4, seite);
   Combo[COMB_AUDIO_OUT] = AddComboBox("{{Audio Output}}", 290, 32, seite);
 
@@ -139,7 +139,7 @@ void Parameter::BaueMidiIn(GadgetFabrik& f) {
   Gadget* quelle = Panel[PAN_SOURCE] = f.Gruppe(seite, "{{Input Source}}", {10, 10, 170, 120});
   Button[BUT_IN_TASTE] = f.Knopf(quelle, KnopfArt::kOption, "{{Keyboard}}", {10, 5, 150, 25});
   Button[BUT_IN_MIDI] = f.Knopf(quelle, KnopfArt::kOption, "MIDI IN", {10, 35, 150, 25});
-  Button[BUT_IN_AUDIO] = f.Knopf(quelle, KnopfArt::kOption, "Audio In", {10, 65, 150, 25});
+  Button[BUT_IN_AUDIO] = f.Knopf(quelle, KnopfArt::kOption, "{{Audio In}}", {10, 65, 150, 25});
   Combo[COMB_MIDI_IN] = AddComboBox("{{MIDI Input}}", 330, 20, seite);
   Combo[COMB_AUDIO_IN] = AddComboBox("{{Audio Input}}", 330, 55, seite);
   CreateMySlider(SLID_IN_KANAL, "{{Midi In channel}}", 400, 95, seite, 1, 16, 2, 0);

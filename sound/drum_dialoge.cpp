@@ -20,17 +20,18 @@ int DrumPatternSpeichern() {
   SetzeStatusText("{{The drum pattern was not saved!}}");
   if (name.empty()) return 0;
   if (const std::string namensFehler = NamensFehler(name); !namensFehler.empty()) {
-    SetzeStatusText(namensFehler + " Drum-Pattern wurde nicht gespeichert!");
+    SetzeStatusText(namensFehler + " " + Lokalisiere("{{The drum pattern was not saved!}}"));
     return 0;
   }
   std::string fehler;
   // Written beside the target and renamed over it: a refused write leaves the old file.
   if (!platform::WriteFileAtomic(name, DrumPatternText(), &fehler)) {
-    SetzeStatusText(Lokalisiere("{{The drum pattern was not saved!}}") + " '" + name + "': " + fehler);
+    SetzeStatusText(Lokalisiere("{{The drum pattern was not saved!}}") + " '" + NurDateiName(name) +
+                    "': " + fehler);
     return 0;
   }
   AktDatei = name;
-  SetzeStatusText(ErsetzePlatzhalter("{{'[*]' saved!}}", name));
+  SetzeStatusText(ErsetzePlatzhalter("{{'[*]' saved!}}", NurDateiName(name)));
   return 1;
 }
 
@@ -42,8 +43,8 @@ int DrumPatternOeffnen() {
   // A name that names no file keeps the "not loaded" text instead of claiming a load.
   if (!platform::FileExists(name)) return 0;
   AktDatei = name;
-  SetzeStatusText(ErsetzePlatzhalter("{{'[*]' loaded!}}", name));
+  SetzeStatusText(ErsetzePlatzhalter("{{'[*]' loaded!}}", NurDateiName(name)));
   LadeDrumPattern(name, 1);
-  SetzeStatusText(ErsetzePlatzhalter("{{Drum pattern [*] loaded!}}", name));
+  SetzeStatusText(ErsetzePlatzhalter("{{Drum pattern [*] loaded!}}", NurDateiName(name)));
   return 1;
 }

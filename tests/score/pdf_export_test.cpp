@@ -33,7 +33,9 @@ TEST_F(ScoreTest, ThirtyStepLessonBecomesAnA4ScoreWithItsBarNames) {
   // Moved into place, not left in the settings folder, and shown.
   EXPECT_FALSE(fs::exists(PdfArbeitsDatei()));
   EXPECT_EQ(viewer_.geoeffnet, std::vector<std::string>{ziel});
-  EXPECT_NE(StatusText().find(ziel), std::string::npos);
+  // The status line names the file, not its whole path.
+  EXPECT_NE(StatusText().find("'Handout.pdf'"), std::string::npos) << StatusText();
+  EXPECT_EQ(StatusText().find(root_), std::string::npos) << StatusText();
 }
 
 TEST_F(ScoreTest, AViewerThatCannotShowTheFileIsReported) {
