@@ -168,7 +168,7 @@ int KopierePdf() {
   }
   std::string fehler;
   if (!Verschieben(PdfArbeitsDatei(), ziel, &fehler)) {
-    Melde(ErsetzePlatzhalter("{{The PDF could not be written: [*]}}", ziel + ": " + fehler));
+    Melde(ErsetzePlatzhalter("{{The PDF could not be written: [*]}}", NurDateiName(ziel) + ": " + fehler));
     return 0;
   }
   geschrieben = true;

@@ -104,6 +104,7 @@ TEST_F(ScoreTest, ATargetThatCannotBeWrittenIsReportedAndNothingIsOpened) {
     PdfExportZuEnde();
     EXPECT_FALSE(PdfGeschrieben());
     EXPECT_NE(StatusText().find(f.meldung), std::string::npos) << StatusText();
+    EXPECT_EQ(StatusText().find(root_), std::string::npos) << "a whole path: " << StatusText();
     EXPECT_TRUE(viewer_.geoeffnet.empty());
   }
   EXPECT_FALSE(fs::exists(root_ + "/fehlt"));
