@@ -13,6 +13,7 @@
 #include "practice/timer_takt.h"
 #include "shell/mdi.h"
 #include "shell/mdi_bilder.h"
+#include "shell/mikrofon_wahl.h"
 #include "shell/parameter.h"
 #include "shell/parameter_intern.h"
 #include "sound/audio_input.h"
@@ -284,6 +285,7 @@ int Parameter::Event(const GadgetEreignis& ereignis) {
       break;
     case BUT_IN_TASTE:
       Midi("SignalIn", "0");
+      MikrofonWaehlen(false);
       break;
     case BUT_IN_MIDI:
       if (MidiEingaenge().empty()) {
@@ -295,6 +297,7 @@ int Parameter::Event(const GadgetEreignis& ereignis) {
         break;
       }
       Midi("SignalIn", "1");
+      MikrofonWaehlen(false);
       MidiTestStatus = 0;
       break;
     case BUT_IN_AUDIO:
@@ -313,6 +316,8 @@ int Parameter::Event(const GadgetEreignis& ereignis) {
 
 int Parameter::Show() {
   if (!ParameterFenster) return 0;
+  // The settings and the devices as they are now: a device plugged in since shows.
+  Form_Setup();
   MerkeEinstellungen();
   ParameterFenster->SetVisible(true);
   MainWindowEnabled(false);
