@@ -153,8 +153,14 @@ void Parameter::ZeigeSeite(int n) {
   }
 }
 
+void ZeigeEingangsKanal(int kanal) {
+  Gadget* anzeige = P::SliderAnzeige[P::SLID_IN_KANAL];
+  if (anzeige) anzeige->SetText(kanal == 0 ? "{{All}}" : std::to_string(kanal));
+}
+
 void Parameter::SliderBewegt(int index, int position) {
   if (SliderAnzeige[index]) SliderAnzeige[index]->SetText(std::to_string(position));
+  if (index == SLID_IN_KANAL) ZeigeEingangsKanal(position);
   static const char* const kNoten[6] = {"C", "D", "E", "F", "G", "A"};
   const std::string wert = std::to_string(position);
   switch (index) {

@@ -142,7 +142,8 @@ void Parameter::BaueMidiIn(GadgetFabrik& f) {
   Button[BUT_IN_AUDIO] = f.Knopf(quelle, KnopfArt::kOption, "{{Audio In}}", {10, 65, 150, 25});
   Combo[COMB_MIDI_IN] = AddComboBox("{{MIDI Input}}", 330, 20, seite);
   Combo[COMB_AUDIO_IN] = AddComboBox("{{Audio Input}}", 330, 55, seite);
-  CreateMySlider(SLID_IN_KANAL, "{{Midi In channel}}", 400, 95, seite, 1, 16, 2, 0);
+  // 0 listens to every channel.
+  CreateMySlider(SLID_IN_KANAL, "{{Midi In channel}}", 400, 95, seite, 0, 16, 0, 0);
 
   Gadget* empfang = Panel[PAN_EMPFANG] = f.Gruppe(seite, "{{Input test}}", {10, 170, 450, 140});
   Panel[PAN_AMPEL] = f.Panel(empfang, {10, 10, 40, 100}, Rahmen::kKeiner, false);

@@ -9,6 +9,9 @@
 // Writes the setting at once; a refused write says so in the status line. 0 when written.
 int SchreibeEinstellung(const std::string& section, const std::string& key, const std::string& value);
 
+// The MIDI input channel's number, or "All" for channel 0, which takes every channel.
+void ZeigeEingangsKanal(int kanal);
+
 // Notes the settings the dialog can change, for Cancel to put back.
 void MerkeEinstellungen();
 

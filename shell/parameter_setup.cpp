@@ -79,6 +79,7 @@ int Parameter::Form_Setup() {
   SetMySliderValue(SLID_TON_KAN, Wert("MidiKanal"), "");
   SetMySliderValue(SLID_BEWERT, Wert("Bewertung"), "%");
   SetMySliderValue(SLID_IN_KANAL, Wert("MidiInKanal"), "");
+  ZeigeEingangsKanal(Wert("MidiInKanal"));
   static const char* const kNoten[6] = {"C", "D", "E", "F", "G", "A"};
   for (int k = 0; k < 6; ++k) SetMySliderValue(SLID_NOTEN + k, Wert(kNoten[k]), "");
 

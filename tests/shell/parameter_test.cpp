@@ -389,6 +389,19 @@ TEST_F(ParameterTest, CancelPutsBackWhatTheDialogChangedSinceItOpened) {
   EXPECT_EQ(Gespeichert("MIDI", "MetronomVolume"), "40");
 }
 
+// Channel 0 of the MIDI input listens to every channel and says so.
+TEST_F(ParameterTest, MidiInputChannelZeroShowsAll) {
+  Bauen();
+  EXPECT_EQ(P::Slider[P::SLID_IN_KANAL]->Value(), 0);  // the shipped setting
+  EXPECT_EQ(P::SliderAnzeige[P::SLID_IN_KANAL]->Text(), "{{All}}");
+  Melde(P::Slider[P::SLID_IN_KANAL], 10);
+  EXPECT_EQ(Gespeichert("MIDI", "MidiInKanal"), "10");
+  EXPECT_EQ(P::SliderAnzeige[P::SLID_IN_KANAL]->Text(), "10");
+  Melde(P::Slider[P::SLID_IN_KANAL], 0);
+  EXPECT_EQ(Gespeichert("MIDI", "MidiInKanal"), "0");
+  EXPECT_EQ(P::SliderAnzeige[P::SLID_IN_KANAL]->Text(), "{{All}}");
+}
+
 // Three presses come back round, each written at once.
 TEST_F(ParameterTest, TheLanguageButtonGoesRoundTheThreeLanguages) {
   Bauen();
