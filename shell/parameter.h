@@ -31,6 +31,7 @@ class Parameter {
   static constexpr int PAN_ALLG2 = 13;
   static constexpr int PAN_ZAHL = 15;
   static constexpr int PAN_SOURCE = 16;
+  static constexpr int PAN_UEBEN = 17;
 
   // Sliders, in consecutive entries from 0 (the slider event walks them up to the first
   // empty one).
@@ -41,6 +42,11 @@ class Parameter {
   static constexpr int SLID_NOTEN = 4;  // six: C, D, E, F, G, A
   static constexpr int SLID_IN_KANAL = 10;
   static constexpr int SLID_BEWERT = 11;
+  static constexpr int SLID_WEITER = 12;         // the rating a bar must exceed to move on
+  static constexpr int SLID_AKZENT = 13;         // the strength of the melody's accents
+  static constexpr int SLID_RAMPE_SCHRITT = 14;  // tempo ramp: bpm added, 0 = no ramp
+  static constexpr int SLID_RAMPE_RUNDEN = 15;   // tempo ramp: good passes for each step
+  static constexpr int SLID_RAMPE_ZIEL = 16;     // tempo ramp: the tempo it stops at
 
   static constexpr int BUT_OK = 0;
   static constexpr int BUT_TONAN = 3;

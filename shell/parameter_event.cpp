@@ -182,6 +182,23 @@ void Parameter::SliderBewegt(int index, int position) {
     case SLID_IN_KANAL:
       Midi("MidiInKanal", wert);
       break;
+    case SLID_WEITER:
+      SchreibeEinstellung("Allgemein", "WeiterNach", wert);
+      break;
+    case SLID_AKZENT:
+      SchreibeEinstellung("Allgemein", "AkzentDynamik", wert);
+      break;
+    case SLID_RAMPE_SCHRITT:
+    case SLID_RAMPE_RUNDEN:
+    case SLID_RAMPE_ZIEL: {
+      RampenWerte rampe = RampeAusEinstellung();
+      int& zahl = index == SLID_RAMPE_SCHRITT  ? rampe.schritt
+                  : index == SLID_RAMPE_RUNDEN ? rampe.runden
+                                               : rampe.ziel;
+      zahl = position;
+      SchreibeRampe(rampe);
+      break;
+    }
     default:
       if (index >= SLID_NOTEN && index < SLID_NOTEN + 6) Midi(kNoten[index - SLID_NOTEN], wert);
       break;

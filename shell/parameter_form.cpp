@@ -96,6 +96,14 @@ void Parameter::BaueAllgemein(GadgetFabrik& f) {
   Button[BUT_EINZAEHLEN] = f.Knopf(allgemein, KnopfArt::kHaken, "{{Count-in}}", {10, 32, 270, 24});
   CreateMySlider(SLID_BEWERT, "{{Players' valuation}}", 10, 64, allgemein, -50, 50, 0, 1);
 
+  Gadget* ueben = Panel[PAN_UEBEN] = f.Gruppe(seite, "{{Practice}}", {310, 46, 280, 250});
+  CreateMySlider(SLID_WEITER, "{{Move on above (%)}}", 190, 5, ueben, 50, 100, 75, 0);
+  CreateMySlider(SLID_AKZENT, "{{Accent strength}}", 190, 37, ueben, 50, 100, 80, 0);
+  f.Label(ueben, "{{Tempo ramp}}:", {10, 75, 250, 20}, Ausrichtung::kLinks, Rahmen::kKeiner);
+  CreateMySlider(SLID_RAMPE_SCHRITT, "{{Step (bpm, 0 off)}}", 190, 100, ueben, 0, 20, 0, 0);
+  CreateMySlider(SLID_RAMPE_RUNDEN, "{{Good passes}}", 190, 132, ueben, 1, 10, 2, 0);
+  CreateMySlider(SLID_RAMPE_ZIEL, "{{Target tempo}}", 190, 164, ueben, 40, 250, 120, 0);
+
   Gadget* zaehlen = Panel[PAN_ZAHL] = f.Gruppe(seite, "{{Way to count}}", {10, 170, 290, 90});
   Button[BUT_KLASS] = f.Knopf(zaehlen, KnopfArt::kOption, "{{traditional}}", {10, 5, 260, 24});
   Button[BUT_MODERN] = f.Knopf(zaehlen, KnopfArt::kOption, "{{modern}}", {10, 35, 260, 24});

@@ -15,6 +15,13 @@ void ZeigeEingangsKanal(int kanal);
 // Notes the settings the dialog can change, for Cancel to put back.
 void MerkeEinstellungen();
 
+// The settings' tempo ramp: bpm added (0 = none), good passes for each step, the target.
+struct RampenWerte {
+  int schritt = 0, runden = 2, ziel = 120;
+};
+RampenWerte RampeAusEinstellung();
+int SchreibeRampe(const RampenWerte& werte);
+
 // The MIDI ports (up to eleven), the audio output drivers, as the layers below name them.
 std::vector<std::string> MidiAusgaenge();
 std::vector<std::string> MidiEingaenge();

@@ -80,6 +80,12 @@ int Parameter::Form_Setup() {
   SetMySliderValue(SLID_BEWERT, Wert("Bewertung"), "%");
   SetMySliderValue(SLID_IN_KANAL, Wert("MidiInKanal"), "");
   ZeigeEingangsKanal(Wert("MidiInKanal"));
+  SetMySliderValue(SLID_WEITER, IniClass::Value("", "Allgemein", "WeiterNach"), "");
+  SetMySliderValue(SLID_AKZENT, IniClass::Value("", "Allgemein", "AkzentDynamik"), "");
+  const RampenWerte rampe = RampeAusEinstellung();
+  SetMySliderValue(SLID_RAMPE_SCHRITT, rampe.schritt, "");
+  SetMySliderValue(SLID_RAMPE_RUNDEN, rampe.runden, "");
+  SetMySliderValue(SLID_RAMPE_ZIEL, rampe.ziel, "");
   static const char* const kNoten[6] = {"C", "D", "E", "F", "G", "A"};
   for (int k = 0; k < 6; ++k) SetMySliderValue(SLID_NOTEN + k, Wert(kNoten[k]), "");
 

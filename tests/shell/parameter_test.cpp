@@ -188,8 +188,8 @@ TEST_F(ParameterTest, BuildsAHiddenWindowWithToolbarPagesAndControlsInPlace) {
   EXPECT_EQ(I(P::Panel[P::PAN_AMPEL])->Picture(), kAmpelBild);
 
   // The sliders fill the table from 0 without a gap; the first page is the one shown.
-  for (int i = 0; i <= P::SLID_BEWERT; ++i) EXPECT_NE(P::Slider[i], nullptr) << i;
-  EXPECT_EQ(P::Slider[P::SLID_BEWERT + 1], nullptr);
+  for (int i = 0; i <= P::SLID_RAMPE_ZIEL; ++i) EXPECT_NE(P::Slider[i], nullptr) << i;
+  EXPECT_EQ(P::Slider[P::SLID_RAMPE_ZIEL + 1], nullptr);
   EXPECT_TRUE(P::Panel[P::PAN_ALLG]->Visible());
   EXPECT_FALSE(P::Panel[P::PAN_MIDI_IN]->Visible());
   EXPECT_FALSE(P::Panel[P::PAN_MIDI_OUT]->Visible());

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "dispatch_fixture.h"
+#include "practice/schuss_typ.h"
+#include "practice/tempo_rampe.h"
 #include "shell/parameter.h"
 #include "sound/audio_input.h"
 #include "support/fake_audio_capture.h"
@@ -84,6 +86,39 @@ TEST_F(ParameterWirkungTest, AudioInMakesTheNextRunListenToTheMicrophone) {
   Menue(M::MENU_PARA);
   EXPECT_TRUE(P::Button[P::BUT_IN_AUDIO]->Pressed());
   EXPECT_FALSE(P::Button[P::BUT_IN_TASTE]->Pressed());
+}
+
+// The practice controls of the general page: the moving-on rating, the accents and the
+// tempo ramp, each read by the next run.
+TEST_F(ParameterWirkungTest, MoveOnAccentsAndTheTempoRampReachTheNextRun) {
+  Menue(M::MENU_PARA);
+  struct Regler {
+    int slider, wert;
+  };
+  for (const Regler& r :
+       {Regler{P::SLID_WEITER, 90}, Regler{P::SLID_AKZENT, 60}, Regler{P::SLID_RAMPE_SCHRITT, 5},
+        Regler{P::SLID_RAMPE_RUNDEN, 3}, Regler{P::SLID_RAMPE_ZIEL, 140}}) {
+    Melde(EreignisArt::kGadgetAktion, P::Slider[r.slider], r.wert);
+    EXPECT_EQ(P::SliderAnzeige[r.slider]->Text(), std::to_string(r.wert));
+  }
+  Melde(EreignisArt::kGadgetAktion, P::Button[P::BUT_OK]);
+  EXPECT_EQ(IniClass::Lesen("", "Allgemein", "AkzentDynamik"), "60");
+  EXPECT_EQ(IniClass::Lesen("", "Allgemein", "Rampe"), "5,3,140");
+
+  NaechsterLauf();
+  EXPECT_EQ(WeiterNachWert, 90);
+  EXPECT_EQ(AktRampe.Schritt, 5);
+  EXPECT_EQ(AktRampe.Runden, 3);
+  EXPECT_EQ(AktRampe.Ziel, 140);
+
+  // Step 0 is no ramp; the dialog shows what the settings hold when it opens again.
+  Setze("Allgemein", "Rampe", "0,4,100");
+  Menue(M::MENU_PARA);
+  EXPECT_EQ(P::SliderAnzeige[P::SLID_RAMPE_RUNDEN]->Text(), "4");
+  EXPECT_EQ(P::SliderAnzeige[P::SLID_WEITER]->Text(), "90");
+  Melde(EreignisArt::kGadgetAktion, P::Button[P::BUT_OK]);
+  NaechsterLauf();
+  EXPECT_FALSE(AktRampe.Aktiv());
 }
 
 // A microphone that cannot be opened leaves the keyboard as input and says why.
