@@ -36,12 +36,9 @@ void Ampel(int status) {
   if (P::Panel[P::PAN_AMPEL]) P::Panel[P::PAN_AMPEL]->SetPicture(kAmpelBild + status);
 }
 
-void Waehle(int combo, const std::string& text) {
-  Gadget* c = P::Combo[combo];
-  if (!c) return;
-  const std::vector<std::string> items = c->Items();
-  const auto it = std::find(items.begin(), items.end(), text);
-  c->SetSelection(it == items.end() ? -1 : static_cast<int>(it - items.begin()));
+// Back to the item of a value; a value no longer listed leaves no item chosen.
+void Waehle(int combo, const std::string& wert) {
+  if (P::Combo[combo]) P::Combo[combo]->SetSelection(GeraeteIndex(combo, wert));
 }
 
 void MainWindowEnabled(bool an) {
@@ -209,7 +206,7 @@ void Parameter::ComboGewaehlt(int combo, int item) {
   const std::vector<std::string> items = Combo[combo]->Items();
   // No item chosen changes nothing.
   if (item < 0 || item >= static_cast<int>(items.size())) return;
-  const std::string& name = items[item];
+  const std::string name = GeraeteWert(combo, item);
   switch (combo) {
     case COMB_MIDI_OUT:
       MidiPortGewaehlt(combo, "MidiOutDevice", name, MIDI::OutAuf, MIDI::OutZustand, MIDI::OutPortName);

@@ -129,7 +129,12 @@ TEST_F(ParameterTest, BuildsAHiddenWindowWithToolbarPagesAndControlsInPlace) {
       {"rating value", P::SliderAnzeige[P::SLID_BEWERT], GadgetArt::kLabel, P::Panel[P::PAN_ALLG2], {}, "0%"},
       {"modern", P::Button[P::BUT_MODERN], GadgetArt::kKnopf, P::Panel[P::PAN_ZAHL], {}, "{{modern}}"},
       {"MIDI OUT", P::Button[P::BUT_OUT_MIDI], GadgetArt::kKnopf, P::Panel[P::PAN_MIDI_OUT], {}, "MIDI OUT"},
-      {"audio out", P::Combo[P::COMB_AUDIO_OUT], GadgetArt::kCombo, P::Panel[P::PAN_MIDI_OUT], {}, ""},
+      {"audio out",
+       P::Combo[P::COMB_AUDIO_OUT],
+       GadgetArt::kCombo,
+       P::Panel[P::PAN_MIDI_OUT],
+       {},
+       "System default"},
       {"tone", P::Panel[P::PAN_TON], GadgetArt::kGruppe, P::Panel[P::PAN_MIDI_OUT], {}, "{{Tone Midi-Out}}"},
       {"note A", P::Slider[P::SLID_NOTEN + 5], GadgetArt::kSchieber, P::Panel[P::PAN_TON], {}, ""},
       {"note A caption", P::SliderText[P::SLID_NOTEN + 5], GadgetArt::kLabel, P::Panel[P::PAN_TON], {}, "A "},
@@ -156,7 +161,12 @@ TEST_F(ParameterTest, BuildsAHiddenWindowWithToolbarPagesAndControlsInPlace) {
        P::Panel[P::PAN_SOURCE],
        {},
        "{{Audio In}}"},
-      {"midi in", P::Combo[P::COMB_MIDI_IN], GadgetArt::kCombo, P::Panel[P::PAN_MIDI_IN], {}, ""},
+      {"midi in",
+       P::Combo[P::COMB_MIDI_IN],
+       GadgetArt::kCombo,
+       P::Panel[P::PAN_MIDI_IN],
+       {},
+       "No MIDI system"},
       {"light", P::Panel[P::PAN_AMPEL], GadgetArt::kPanel, P::Panel[P::PAN_EMPFANG], {}, ""},
       {"note received",
        P::Label[P::LABEL_NOTEDA],
@@ -178,7 +188,11 @@ TEST_F(ParameterTest, BuildsAHiddenWindowWithToolbarPagesAndControlsInPlace) {
       EXPECT_EQ(g->Ort.w, e.ort.w);
       EXPECT_EQ(g->Ort.h, e.ort.h);
     }
-    EXPECT_EQ(g->Text(), e.text);
+    // A grey MIDI list goes on to say why; the rest is the text as given.
+    if (e.gadget == P::Combo[P::COMB_MIDI_IN])
+      EXPECT_EQ(g->Text().rfind(e.text, 0), 0u) << g->Text();
+    else
+      EXPECT_EQ(g->Text(), e.text);
   }
   EXPECT_EQ(I(P::Button[P::BUT_LAENGE])->Knopf, KnopfArt::kHaken);
   EXPECT_EQ(I(P::Button[P::BUT_WIE_MET])->Knopf, KnopfArt::kRadio);
@@ -227,9 +241,19 @@ TEST_F(ParameterTest, ControlsShowTheSettings) {
     EXPECT_EQ(P::Slider[w.slider]->Value(), w.wert) << w.slider;
     EXPECT_EQ(P::SliderAnzeige[w.slider]->Text(), w.anzeige) << w.slider;
   }
-  // The audio drivers in the audio layer's order, the stored one chosen.
-  EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Items(), audio_.drivers);
-  EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Selection(), 1);
+  // The system's default first, then the audio drivers that sound, in the audio layer's
+  // order, by names a user knows; the stored one chosen.
+  EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Items(),
+            (std::vector<std::string>{"System default", "Sound server (PulseAudio)",
+                                      "Sound card directly (ALSA)"}));
+  EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Selection(), 2);
+  // A stored driver this machine does not have opens the default, and so the list says.
+  for (const char* fremd : {"DirectSound", ""}) {
+    Setze("MIDI", "AudioOutDevice", fremd);
+    P::Show();
+    EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Selection(), 0) << fremd;
+    P::Geschlossen();
+  }
 }
 
 // Without any MIDI port: MIDI IN is disabled and a stored SignalIn of 1 becomes 0, MIDI OUT
@@ -238,8 +262,12 @@ TEST_F(ParameterTest, WithoutMidiPortsTheChoicesFallBackToKeyboardAndSamples) {
   Setze("MIDI", "SignalIn", "1");
   Setze("MIDI", "SignalOut", "1");
   Bauen();
-  EXPECT_TRUE(P::Combo[P::COMB_MIDI_OUT]->Items().empty());
-  EXPECT_TRUE(P::Combo[P::COMB_MIDI_IN]->Items().empty());
+  // The grey lists say why.
+  for (int combo : {P::COMB_MIDI_OUT, P::COMB_MIDI_IN}) {
+    ASSERT_EQ(P::Combo[combo]->Items().size(), 1u);
+    EXPECT_EQ(P::Combo[combo]->Items()[0].rfind("No MIDI system: ", 0), 0u) << P::Combo[combo]->Items()[0];
+    EXPECT_FALSE(P::Combo[combo]->Enabled());
+  }
   EXPECT_FALSE(P::Button[P::BUT_IN_MIDI]->Enabled());
   EXPECT_FALSE(P::Button[P::BUT_IN_MIDI]->Pressed());
   EXPECT_TRUE(P::Button[P::BUT_IN_TASTE]->Pressed());
@@ -304,12 +332,15 @@ TEST_F(ParameterTest, EveryControlWritesItsKeyAtOnce) {
   // An audio driver chosen is written, opened and its samples loaded.
   audio_.geladen.clear();
   Melde(P::Combo[P::COMB_AUDIO_OUT], 2);
-  EXPECT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "disk");
-  EXPECT_EQ(audio_.gewaehlt.back(), "disk");
+  EXPECT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "alsa");
+  EXPECT_EQ(audio_.gewaehlt.back(), "alsa");
   EXPECT_GT(audio_.geladen.size(), 80u);
   // A combo event without an item changes nothing.
   Melde(P::Combo[P::COMB_AUDIO_OUT], -1);
-  EXPECT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "disk");
+  EXPECT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "alsa");
+  // The system's default is written as no name.
+  Melde(P::Combo[P::COMB_AUDIO_OUT], 0);
+  EXPECT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "");
   // Nothing in the settings file went missing on the way.
   EXPECT_EQ(Gespeichert("Allgemein", "WeiterNach"), "75");
   EXPECT_EQ(Gespeichert("Takte", "LastFreeFileNumber"), "301");
@@ -355,8 +386,8 @@ TEST_F(ParameterTest, CancelPutsBackWhatTheDialogChangedSinceItOpened) {
     Klick(P::BUT_WIE_SCH);
     Melde(P::Slider[P::SLID_METRO_VOL], 33);
     Melde(P::Button[P::BUT_SPRACHE]);
-    Melde(P::Combo[P::COMB_AUDIO_OUT], 2);
-    ASSERT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "disk");
+    Melde(P::Combo[P::COMB_AUDIO_OUT], 1);
+    ASSERT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "pulseaudio");
     ASSERT_NE(AktSprache, sprache);
 
     if (zu == EreignisArt::kFensterZu)
@@ -376,7 +407,7 @@ TEST_F(ParameterTest, CancelPutsBackWhatTheDialogChangedSinceItOpened) {
     EXPECT_FALSE(P::Button[P::BUT_LAENGE]->Pressed());
     EXPECT_EQ(P::SliderAnzeige[P::SLID_METRO_1]->Text(), "67");
     EXPECT_EQ(P::SliderAnzeige[P::SLID_METRO_VOL]->Text(), "90");
-    EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Selection(), 1);
+    EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Selection(), 2);
   }
 
   // OK keeps what was changed, and a later Cancel goes back only to that.
@@ -400,6 +431,30 @@ TEST_F(ParameterTest, MidiInputChannelZeroShowsAll) {
   Melde(P::Slider[P::SLID_IN_KANAL], 0);
   EXPECT_EQ(Gespeichert("MIDI", "MidiInKanal"), "0");
   EXPECT_EQ(P::SliderAnzeige[P::SLID_IN_KANAL]->Text(), "{{All}}");
+}
+
+// A device plugged in while the program runs shows the next time the dialog opens: the MIDI
+// choices come alive, the ports and the capture device are listed.
+TEST_F(ParameterTest, DeviceListsAreFilledAgainEachTimeTheDialogOpens) {
+  FakeAudioCapture mikro;
+  aufnahme_.Install(&mikro);
+  Bauen();
+  P::Show();
+  EXPECT_FALSE(P::Button[P::BUT_IN_MIDI]->Enabled());
+  EXPECT_EQ(P::Combo[P::COMB_AUDIO_IN]->Items(), std::vector<std::string>{"System default"});
+  P::Geschlossen();
+
+  MidiLoopback bus({"Pad"});
+  MidiDriverGuard treiber(&bus);
+  mikro.geraete = {"USB Headset"};
+  P::Show();
+  EXPECT_TRUE(P::Button[P::BUT_IN_MIDI]->Enabled());
+  EXPECT_TRUE(P::Button[P::BUT_OUT_MIDI]->Enabled());
+  EXPECT_EQ(P::Combo[P::COMB_MIDI_IN]->Items(), std::vector<std::string>{"Pad"});
+  EXPECT_TRUE(P::Combo[P::COMB_MIDI_IN]->Enabled());
+  EXPECT_EQ(P::Combo[P::COMB_AUDIO_IN]->Items(), (std::vector<std::string>{"System default", "USB Headset"}));
+  P::Geschlossen();
+  MIDI::Close();
 }
 
 // Three presses come back round, each written at once.
@@ -485,9 +540,9 @@ TEST_F(ParameterTest, AnAudioDriverThatDoesNotOpenGivesWayToThePreviousOne) {
   LadeKlaenge();
   Bauen();
   audio_.kaputt = {"pulseaudio"};
-  Melde(P::Combo[P::COMB_AUDIO_OUT], 0);
+  Melde(P::Combo[P::COMB_AUDIO_OUT], 1);
   EXPECT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "alsa");
-  EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Selection(), 1);
+  EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Selection(), 2);
   // The chosen one was tried, then the previous one opened again.
   ASSERT_GE(audio_.gewaehlt.size(), 2u);
   EXPECT_EQ(audio_.gewaehlt[audio_.gewaehlt.size() - 2], "pulseaudio");
@@ -504,21 +559,22 @@ TEST_F(ParameterTest, CaptureDevicesAreOfferedAndARunningMicrophoneFollowsTheCho
   aufnahme_.Install(&mikro);
   Setze("MIDI", "AudioInDevice", "USB Headset");
   Bauen();
-  EXPECT_EQ(P::Combo[P::COMB_AUDIO_IN]->Items(), mikro.geraete);
+  EXPECT_EQ(P::Combo[P::COMB_AUDIO_IN]->Items(),
+            (std::vector<std::string>{"System default", "Eingebautes Mikrofon", "USB Headset"}));
   EXPECT_EQ(P::Combo[P::COMB_AUDIO_IN]->Text(), "USB Headset");
 
   ASSERT_EQ(AudioEingangOeffnen(), 1);
   EXPECT_EQ(mikro.geoeffnet, "USB Headset");
   MikrofonAn = 1;
   AudioAufnahmeStarten();
-  Melde(P::Combo[P::COMB_AUDIO_IN], 0);
+  Melde(P::Combo[P::COMB_AUDIO_IN], 1);
   EXPECT_EQ(Gespeichert("MIDI", "AudioInDevice"), "Eingebautes Mikrofon");
   EXPECT_EQ(mikro.geoeffnet, "Eingebautes Mikrofon");
   EXPECT_TRUE(mikro.running);
   EXPECT_EQ(MikrofonAn, 1);
 
   mikro.fehler = AufnahmeFehler::KeinAufnahmeGeraet;
-  Melde(P::Combo[P::COMB_AUDIO_IN], 1);
+  Melde(P::Combo[P::COMB_AUDIO_IN], 2);
   EXPECT_EQ(MikrofonAn, 0);
   EXPECT_FALSE(mikro.open);
   EXPECT_EQ(StatusText(), "No access to the OpenAL capture device!");
