@@ -327,6 +327,8 @@ int Parameter::Event(const GadgetEreignis& ereignis) {
     case BUT_SPRACHE:
       AktSprache = ((AktSprache + 1) % 3 + 3) % 3;
       SchreibeEinstellung("Allgemein", "Sprache", std::to_string(AktSprache));
+      // The lists' own words ("System default", why MIDI is grey) in the new language.
+      FuelleGeraete(MidiAusgaenge(), MidiEingaenge());
       break;
     default:
       break;

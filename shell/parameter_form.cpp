@@ -96,7 +96,7 @@ void Parameter::BaueAllgemein(GadgetFabrik& f) {
   Button[BUT_EINZAEHLEN] = f.Knopf(allgemein, KnopfArt::kHaken, "{{Count-in}}", {10, 32, 270, 24});
   CreateMySlider(SLID_BEWERT, "{{Players' valuation}}", 10, 64, allgemein, -50, 50, 0, 1);
 
-  Gadget* ueben = Panel[PAN_UEBEN] = f.Gruppe(seite, "{{Practice}}", {310, 46, 280, 250});
+  Gadget* ueben = Panel[PAN_UEBEN] = f.Gruppe(seite, "{{Practice}}", {310, 46, 280, 214});
   CreateMySlider(SLID_WEITER, "{{Move on above (%)}}", 190, 5, ueben, 50, 100, 75, 0);
   CreateMySlider(SLID_AKZENT, "{{Accent strength}}", 190, 37, ueben, 50, 100, 80, 0);
   f.Label(ueben, "{{Tempo ramp}}:", {10, 75, 250, 20}, Ausrichtung::kLinks, Rahmen::kKeiner);
@@ -148,8 +148,8 @@ void Parameter::BaueMidiIn(GadgetFabrik& f) {
   Button[BUT_IN_TASTE] = f.Knopf(quelle, KnopfArt::kOption, "{{Keyboard}}", {10, 5, 150, 25});
   Button[BUT_IN_MIDI] = f.Knopf(quelle, KnopfArt::kOption, "MIDI IN", {10, 35, 150, 25});
   Button[BUT_IN_AUDIO] = f.Knopf(quelle, KnopfArt::kOption, "{{Audio In}}", {10, 65, 150, 25});
-  Combo[COMB_MIDI_IN] = AddComboBox("{{MIDI Input}}", 330, 20, seite);
-  Combo[COMB_AUDIO_IN] = AddComboBox("{{Audio Input}}", 330, 55, seite);
+  Combo[COMB_MIDI_IN] = AddComboBox("{{MIDI Input}}", 300, 20, seite);
+  Combo[COMB_AUDIO_IN] = AddComboBox("{{Audio Input}}", 300, 55, seite);
   // 0 listens to every channel.
   CreateMySlider(SLID_IN_KANAL, "{{Midi In channel}}", 400, 95, seite, 0, 16, 0, 0);
 
@@ -192,5 +192,6 @@ Gadget* Parameter::AddComboBox(const std::string& caption, int x, int y, Gadget*
   GadgetFabrik* f = fabrik_;
   if (!f) return nullptr;
   f->Label(panel, caption, {x - 135, y, 125, 26}, Ausrichtung::kRechts, Rahmen::kKeiner);
-  return f->Combo(panel, {x, y, 260, 26});
+  // Wide enough for a grey MIDI list that says why it is empty.
+  return f->Combo(panel, {x, y, 290, 26});
 }

@@ -59,9 +59,9 @@ void FuelleMidi(int combo, const std::vector<std::string>& ports, const char* ke
     Fuelle(combo, ports, ports, IniClass::Lesen("", "MIDI", key), -1);
     return;
   }
-  std::string grund = Lokalisiere(zustand == 0 ? "{{No MIDI system}}" : "{{No MIDI port found}}");
-  const std::string fehler = MIDI::LetzterFehler();
-  if (zustand == 0 && !fehler.empty()) grund += ": " + fehler;
+  // The library's own complaint names only the last system it tried, in English: the
+  // short reason says enough.
+  const std::string grund = Lokalisiere(zustand == 0 ? "{{No MIDI system}}" : "{{No MIDI port found}}");
   Fuelle(combo, {grund}, {""}, "", 0);
   if (P::Combo[combo]) P::Combo[combo]->SetEnabled(false);
 }

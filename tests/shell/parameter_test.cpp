@@ -188,11 +188,7 @@ TEST_F(ParameterTest, BuildsAHiddenWindowWithToolbarPagesAndControlsInPlace) {
       EXPECT_EQ(g->Ort.w, e.ort.w);
       EXPECT_EQ(g->Ort.h, e.ort.h);
     }
-    // A grey MIDI list goes on to say why; the rest is the text as given.
-    if (e.gadget == P::Combo[P::COMB_MIDI_IN])
-      EXPECT_EQ(g->Text().rfind(e.text, 0), 0u) << g->Text();
-    else
-      EXPECT_EQ(g->Text(), e.text);
+    EXPECT_EQ(g->Text(), e.text);
   }
   EXPECT_EQ(I(P::Button[P::BUT_LAENGE])->Knopf, KnopfArt::kHaken);
   EXPECT_EQ(I(P::Button[P::BUT_WIE_MET])->Knopf, KnopfArt::kRadio);
@@ -264,8 +260,7 @@ TEST_F(ParameterTest, WithoutMidiPortsTheChoicesFallBackToKeyboardAndSamples) {
   Bauen();
   // The grey lists say why.
   for (int combo : {P::COMB_MIDI_OUT, P::COMB_MIDI_IN}) {
-    ASSERT_EQ(P::Combo[combo]->Items().size(), 1u);
-    EXPECT_EQ(P::Combo[combo]->Items()[0].rfind("No MIDI system: ", 0), 0u) << P::Combo[combo]->Items()[0];
+    EXPECT_EQ(P::Combo[combo]->Items(), std::vector<std::string>{"No MIDI system"});
     EXPECT_FALSE(P::Combo[combo]->Enabled());
   }
   EXPECT_FALSE(P::Button[P::BUT_IN_MIDI]->Enabled());

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -168,12 +169,12 @@ TEST_F(SettingsDialogTest, TheLanguageButtonReTextsEveryWindowAndQtsOwnTexts) {
   EXPECT_EQ(qt(), "Cancel");
 
   struct Sprache {
-    std::string datei, titel, gruppe, abbrechen;
+    std::string datei, titel, gruppe, abbrechen, standard;
   };
   const std::vector<Sprache> runde = {
-      {"Datei   ", "Programmeinstellungen", "Allgemein", "Abbrechen"},
-      {"", "", "", "Zrušit"},
-      {"File   ", "Program settings", "General", "Cancel"},
+      {"Datei   ", "Programmeinstellungen", "Allgemein", "Abbrechen", "Systemstandard"},
+      {"", "", "", "Zrušit", "Výchozí systému"},
+      {"File   ", "Program settings", "General", "Cancel", "System default"},
   };
   for (const Sprache& s : runde) {
     const int vorher = AktSprache;
@@ -190,6 +191,9 @@ TEST_F(SettingsDialogTest, TheLanguageButtonReTextsEveryWindowAndQtsOwnTexts) {
       EXPECT_NE(menue(), "File   ");
       EXPECT_NE(menue(), "Datei   ");
     }
+    // The device lists speak the language too.
+    EXPECT_EQ(qobject_cast<QComboBox*>(W(P::Combo[P::COMB_AUDIO_OUT]))->itemText(0).toStdString(),
+              s.standard);
     IniClass::UpdateIniFile("");
     EXPECT_EQ(IniClass::Value("", "Allgemein", "Sprache"), AktSprache);
   }
