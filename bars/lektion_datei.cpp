@@ -101,7 +101,7 @@ int SaveTyp::SaveLektionII(const std::string& pfad, const LektionsKopf* kopf) {
   }
   // The settings store caches files it has read: the next load must see this one.
   IniClass::_UpdateIniFile(pfad);
-  SetzeStatusText(ErsetzePlatzhalter("{{Exercise saved as '[*]'}}.", pfad));
+  SetzeStatusText(ErsetzePlatzhalter("{{Exercise saved as '[*]'}}.", NurDateiName(pfad)));
   return 1;
 }
 

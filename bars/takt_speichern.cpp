@@ -45,7 +45,7 @@ int SaveTyp::SaveTaktKlarText() {
   SetzeStatusText("{{The bar was not saved!}}");
   if (AktDatei.empty()) return 0;
   if (const std::string namensFehler = NamensFehler(AktDatei); !namensFehler.empty()) {
-    SetzeStatusText(namensFehler + " Takt wurde nicht gespeichert!");
+    SetzeStatusText(namensFehler + " " + Lokalisiere("{{The bar was not saved!}}"));
     return 0;
   }
 
@@ -69,11 +69,11 @@ int SaveTyp::SaveTaktKlarText() {
   if (lektionen) MerkeGespeichertenTakt(pfad);
   if (!platform::WriteFileAtomic(pfad, inhalt, &fehler)) {
     if (lektionen) VergissGespeichertenTakt();
-    SetzeStatusText(ErsetzePlatzhalter("{{'[*]' could not be written}}", pfad) + " (" + fehler + "). " +
+    SetzeStatusText(ErsetzePlatzhalter("{{'[*]' could not be written}}", NurDateiName(pfad)) + " (" + fehler + "). " +
                     Lokalisiere("{{The bar was not saved!}}"));
     return 0;
   }
-  std::string meldung = ErsetzePlatzhalter("{{'[*]' saved!}}", pfad);
+  std::string meldung = ErsetzePlatzhalter("{{'[*]' saved!}}", NurDateiName(pfad));
   if (lektionen) {
     if (AktualisiereAutoLektionen(NurDateiName(pfad))) {
       VergissGespeichertenTakt();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "bars/datei_namen.h"
 #include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "base/api_class.h"
@@ -137,8 +138,8 @@ int BewertungErstellen() {
   }
   std::string fehler;
   if (!platform::WriteFileAtomic(ziel, seite, &fehler)) {
-    SetzeStatusText(
-        ErsetzePlatzhalter("{{The rating could not be written: [*]}}", ziel + " (" + fehler + ")"));
+    SetzeStatusText(ErsetzePlatzhalter("{{The rating could not be written: [*]}}",
+                                       NurDateiName(ziel) + " (" + fehler + ")"));
     return 0;
   }
   return 1;

@@ -24,8 +24,10 @@ void NeueRunde() {
   for (ErwartungsTyp& e : ErwartungsListe) e.SchonDa = 0;
 }
 
-// Closer is better, and a long note forgives more: 5 * w^(-3/4) points per tick.
+// Closer is better, and a long note forgives more: 5 * w^(-3/4) points per tick; the
+// players' valuation makes the distance count less or more.
 int Note(float d, int w) {
+  d = d * 100.0f / static_cast<float>(100 + BewertungsNachsicht);
   const float wf = static_cast<float>(w);
   const int note = GanzZahl(5.0f * std::pow(wf, 0.25f) * d / wf + 0.5f);
   return note > 6 ? 6 : note;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hit state of the current bar and the run totals, and clearing them for a new bar.
+#include <algorithm>
 #include <string>
 
 #include "bars/modus_flags.h"
@@ -22,6 +23,7 @@ float Prozent = 0.0f;
 float RundenErgebnis = 0.0f;
 int WeiterNachWert = 0;
 int LangModus = 0;
+int BewertungsNachsicht = 0;
 
 int ProzentSumme = 0;
 int TaktAnzahl = 0;
@@ -54,6 +56,7 @@ void SchussTyp::ResetListe() {
   LetzterTick = 0;
   Runde = 0;
   LangModus = 2 * IniClass::Value("", "MIDI", "NotenLang");
+  BewertungsNachsicht = std::clamp(IniClass::Value("", "MIDI", "Bewertung"), -50, 50);
   RampeNeuerTakt();
   if (MdiGadgets::Fortschritt) MdiGadgets::Fortschritt->SetVisible(false);
 
@@ -82,6 +85,6 @@ void SchussResetForTest() {
   for (int& g : GehalteneTaste) g = 0;
   EndeTick[0] = EndeTick[1] = 0;
   Prozent = RundenErgebnis = 0.0f;
-  WeiterNachWert = LangModus = 0;
+  WeiterNachWert = LangModus = BewertungsNachsicht = 0;
   ProzentSumme = TaktAnzahl = GesamtProzent = 0;
 }

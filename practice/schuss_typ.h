@@ -73,6 +73,10 @@ extern float Prozent;                // rating of the current bar, whole numbers
 extern float RundenErgebnis;         // rating of the markers on screen, 0..100
 extern int WeiterNachWert;           // setting WeiterNach: the Prozent above which the run moves on
 extern int LangModus;                // 2 = long-note mode (setting NotenLang)
+// Setting Bewertung ("Players' valuation"), -50..50 percent: how kindly taps are rated. A
+// tap's distance from its note counts 100 / (100 + value) times: 50 forgives a third of it,
+// -50 counts it twice.
+extern int BewertungsNachsicht;
 
 // Run totals, read by the rating report.
 extern int ProzentSumme;

@@ -7,6 +7,7 @@
 
 #include "bars/modus_flags.h"
 #include "bars/takt_zustand.h"
+#include "base/ini_class.h"
 #include "platform/clock.h"
 #include "practice/einzaehlen.h"
 #include "practice/schuss_typ.h"
@@ -70,9 +71,21 @@ void TippEingabeZu(int key, int down, double zeit) {
   if (TastaturTonAn == 1) SoundTyp::AddSound(0, TastenTon(key), MidiKanal, 120, 0, 0, kKeinChannel, 1.0f);
 }
 
+namespace {
+
+// The settings' MIDI input channel, 1..16; 0 takes every channel.
+bool AufEingangsKanal(const MidiMessageTyp& m) {
+  const int kanal = IniClass::Value("", "MIDI", "MidiInKanal");
+  return kanal < 1 || kanal > 16 || m.Kanal + 1 == kanal;
+}
+
+}  // namespace
+
 void MidiTipp() {
   if (MIDI::IsAnyMessage() <= 0) return;
   const MidiMessageTyp m = MIDI::GetNextMessage();
+  // Other channels (a sequencer's clock, a second instrument) are no taps.
+  if (!AufEingangsKanal(m)) return;
   const int system = m.Note < 58 ? ZweiSysteme + 1 : ZweiSysteme;
   if (m.Typ == kMidiNoteAn && m.Volume >= 1) {
     Treffer(system, m.Zeit > 0 ? m.Zeit : MillisecsGenau());

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "bars/datei_namen.h"
 #include "bars/lektion.h"
 #include "bars/save_typ.h"
 #include "base/api_class.h"
@@ -171,11 +172,11 @@ int KopierePdf() {
   }
   std::string fehler;
   if (!Verschieben(PdfArbeitsDatei(), ziel, &fehler)) {
-    Melde(ErsetzePlatzhalter("{{The PDF could not be written: [*]}}", ziel + ": " + fehler));
+    Melde(ErsetzePlatzhalter("{{The PDF could not be written: [*]}}", NurDateiName(ziel) + ": " + fehler));
     return 0;
   }
   geschrieben = true;
-  std::string text = ErsetzePlatzhalter("{{PDF saved as '[*]'}}", ziel) + ".";
+  std::string text = ErsetzePlatzhalter("{{PDF saved as '[*]'}}", NurDateiName(ziel)) + ".";
   if (!fehlend.empty()) text += " " + ErsetzePlatzhalter("{{Bars left out: [*]}}", FehlendText()) + ".";
   // The file is there either way; the user is told when no program could show it.
   SystemViewer* viewer = AktuellerSystemViewer();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bars/lade_hindernis.h"
+#include "bars/datei_namen.h"
 #include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
@@ -172,7 +173,7 @@ void EditorForm::Laden() {
     // comes back whole.
     EditorVerlauf::Herstellen(vorher);
     Nachher();
-    MeldeFehler(ErsetzePlatzhalter("{{Could not load '[*]'}}", AktDatei) + ": " +
+    MeldeFehler(ErsetzePlatzhalter("{{Could not load '[*]'}}", NurDateiName(AktDatei)) + ": " +
                 Lokalisiere(TaktHindernis(AktDatei)));
     return;
   }

@@ -123,11 +123,11 @@ bool FortschrittSeite::SpeicherePng(const std::string& pfad) {
   MaleFortschritt(export_bild, Titel(laeufe), laeufe);
   std::string fehler;
   if (!export_bild.WritePng(pfad, &fehler)) {
-    SetzeStatusText(
-        ErsetzePlatzhalter("{{The picture could not be saved: [*]}}", pfad + " (" + fehler + ")"));
+    SetzeStatusText(ErsetzePlatzhalter("{{The picture could not be saved: [*]}}",
+                                       NurDateiName(pfad) + " (" + fehler + ")"));
     return false;
   }
-  SetzeStatusText(ErsetzePlatzhalter("{{Picture saved as '[*]'}}", pfad));
+  SetzeStatusText(ErsetzePlatzhalter("{{Picture saved as '[*]'}}", NurDateiName(pfad)));
   return true;
 }
 

@@ -26,9 +26,9 @@ int Mdi::CreateMySlider(int index, const std::string& caption, int x, int y, Gad
     SliderAnzeige[index] =
         f->Label(panel, "", {x + 32, y + 3, 40, 20}, Ausrichtung::kMitte, Rahmen::kEingesunken);
   } else {
-    SliderText[index] =
-        f->Label(panel, caption, {x + 10, y + 22, 120, 15}, Ausrichtung::kMitte, Rahmen::kKeiner);
-    Slider[index] = f->Schieber(panel, SchieberArt::kSpur, false, {x, y, 150, 35});
+    // The caption under the ticks, not over them.
+    Slider[index] = f->Schieber(panel, SchieberArt::kSpur, false, {x, y, 150, 24});
+    SliderText[index] = f->Label(panel, caption, {x, y + 24, 150, 15}, Ausrichtung::kMitte, Rahmen::kKeiner);
     SliderAnzeige[index] =
         f->Label(panel, "", {x + 150, y + 10, 40, 20}, Ausrichtung::kMitte, Rahmen::kEingesunken);
   }

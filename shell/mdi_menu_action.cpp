@@ -12,6 +12,7 @@
 #include "shell/info_fenster_form.h"
 #include "shell/lektionen_browser.h"
 #include "shell/mdi.h"
+#include "shell/mikrofon_wahl.h"
 #include "shell/parameter.h"
 #include "shell/tmy_app.h"
 #include "sound/audio_input.h"
@@ -25,26 +26,6 @@ void AutomatischeLektion(const std::string& name) {
   AktModus = kUebung;
   AktDatei = ApiClass::AppPfad() + name;
   Mdi::StartAls(2, 0);
-}
-
-// The microphone as tap input. A capture that cannot be opened leaves it off, with the
-// reason in the status line: the program goes on with the keyboard and MIDI.
-void MikroUmschalten() {
-  Gadget* eintrag = Mdi::Menu[Mdi::MENU_MIKRO];
-  if (MikrofonAn != 1) {
-    if (AudioEingangOeffnen() != 1) {
-      if (eintrag) eintrag->SetPressed(false);
-      return;
-    }
-    if (eintrag) eintrag->SetPressed(true);
-    MikrofonAn = 1;
-    AudioAufnahmeStarten();
-  } else {
-    if (eintrag) eintrag->SetPressed(false);
-    MikrofonAn = 0;
-    AudioAufnahmeStoppen();
-    AudioEingangSchliessen();
-  }
 }
 
 }  // namespace
@@ -112,7 +93,7 @@ void Mdi::MenuAction(int number) {
       InfoFenster::ZeigeHilfe();
       break;
     case MENU_MIKRO:
-      MikroUmschalten();
+      MikrofonWaehlen(MikrofonAn != 1);
       break;
     case MENU_FORTSCHRITT:
       FortschrittSeite::Show();

@@ -31,6 +31,7 @@ class Parameter {
   static constexpr int PAN_ALLG2 = 13;
   static constexpr int PAN_ZAHL = 15;
   static constexpr int PAN_SOURCE = 16;
+  static constexpr int PAN_UEBEN = 17;
 
   // Sliders, in consecutive entries from 0 (the slider event walks them up to the first
   // empty one).
@@ -41,6 +42,11 @@ class Parameter {
   static constexpr int SLID_NOTEN = 4;  // six: C, D, E, F, G, A
   static constexpr int SLID_IN_KANAL = 10;
   static constexpr int SLID_BEWERT = 11;
+  static constexpr int SLID_WEITER = 12;         // the rating a bar must exceed to move on
+  static constexpr int SLID_AKZENT = 13;         // the strength of the melody's accents
+  static constexpr int SLID_RAMPE_SCHRITT = 14;  // tempo ramp: bpm added, 0 = no ramp
+  static constexpr int SLID_RAMPE_RUNDEN = 15;   // tempo ramp: good passes for each step
+  static constexpr int SLID_RAMPE_ZIEL = 16;     // tempo ramp: the tempo it stops at
 
   static constexpr int BUT_OK = 0;
   static constexpr int BUT_TONAN = 3;
@@ -60,6 +66,7 @@ class Parameter {
   static constexpr int BUT_OUT_AUDIO = 22;
   static constexpr int BUT_SPRACHE = 23;
   static constexpr int BUT_EINZAEHLEN = 24;
+  static constexpr int BUT_ABBRECHEN = 25;
 
   static constexpr int COMB_MIDI_OUT = 0;
   static constexpr int COMB_AUDIO_OUT = 1;
@@ -98,8 +105,8 @@ class Parameter {
   static Gadget* AddComboBox(const std::string& caption, int x, int y, Gadget* panel);
   // Moves a slider and shows value + unit in its value label. Returns 0.
   static int SetMySliderValue(int index, int value, const std::string& unit);
-  // Writes the two metronome notes and moves their sliders; their number labels keep what
-  // they showed. Returns 0.
+  // Writes the two metronome notes and shows them on their sliders and number labels.
+  // Returns 0.
   static int SetzeMetronomWie(int note1, int note2);
   // One step of the input test light, on every tick while the dialog is the active window.
   static int MeldeMidiMessage();
@@ -108,8 +115,11 @@ class Parameter {
 
   // Shows the dialog over the disabled main window.
   static int Show();
-  // Hidden, the main window enabled again ("OK" and the close box).
+  // Hidden, the main window enabled again ("OK").
   static int Geschlossen();
+  // Cancel, Escape and the close box: the settings as they were when the dialog opened,
+  // then hidden like "OK".
+  static int Abbrechen();
   // Whether the gadget is the window or one of its gadgets.
   static bool Gehoert(const Gadget* gadget);
   // Forgets the gadgets (their factory is gone).

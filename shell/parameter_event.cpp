@@ -13,6 +13,7 @@
 #include "practice/timer_takt.h"
 #include "shell/mdi.h"
 #include "shell/mdi_bilder.h"
+#include "shell/mikrofon_wahl.h"
 #include "shell/parameter.h"
 #include "shell/parameter_intern.h"
 #include "sound/audio_input.h"
@@ -35,12 +36,9 @@ void Ampel(int status) {
   if (P::Panel[P::PAN_AMPEL]) P::Panel[P::PAN_AMPEL]->SetPicture(kAmpelBild + status);
 }
 
-void Waehle(int combo, const std::string& text) {
-  Gadget* c = P::Combo[combo];
-  if (!c) return;
-  const std::vector<std::string> items = c->Items();
-  const auto it = std::find(items.begin(), items.end(), text);
-  c->SetSelection(it == items.end() ? -1 : static_cast<int>(it - items.begin()));
+// Back to the item of a value; a value no longer listed leaves no item chosen.
+void Waehle(int combo, const std::string& wert) {
+  if (P::Combo[combo]) P::Combo[combo]->SetSelection(GeraeteIndex(combo, wert));
 }
 
 void MainWindowEnabled(bool an) {
@@ -122,8 +120,8 @@ int Parameter::SetMySliderValue(int index, int value, const std::string& unit) {
 int Parameter::SetzeMetronomWie(int note1, int note2) {
   Midi("Metronom1", std::to_string(note1));
   Midi("Metronom2", std::to_string(note2));
-  if (Slider[SLID_METRO_1]) Slider[SLID_METRO_1]->SetValue(note1);
-  if (Slider[SLID_METRO_2]) Slider[SLID_METRO_2]->SetValue(note2);
+  SetMySliderValue(SLID_METRO_1, note1, "");
+  SetMySliderValue(SLID_METRO_2, note2, "");
   return 0;
 }
 
@@ -152,8 +150,14 @@ void Parameter::ZeigeSeite(int n) {
   }
 }
 
+void ZeigeEingangsKanal(int kanal) {
+  Gadget* anzeige = P::SliderAnzeige[P::SLID_IN_KANAL];
+  if (anzeige) anzeige->SetText(kanal == 0 ? "{{All}}" : std::to_string(kanal));
+}
+
 void Parameter::SliderBewegt(int index, int position) {
   if (SliderAnzeige[index]) SliderAnzeige[index]->SetText(std::to_string(position));
+  if (index == SLID_IN_KANAL) ZeigeEingangsKanal(position);
   static const char* const kNoten[6] = {"C", "D", "E", "F", "G", "A"};
   const std::string wert = std::to_string(position);
   switch (index) {
@@ -175,6 +179,23 @@ void Parameter::SliderBewegt(int index, int position) {
     case SLID_IN_KANAL:
       Midi("MidiInKanal", wert);
       break;
+    case SLID_WEITER:
+      SchreibeEinstellung("Allgemein", "WeiterNach", wert);
+      break;
+    case SLID_AKZENT:
+      SchreibeEinstellung("Allgemein", "AkzentDynamik", wert);
+      break;
+    case SLID_RAMPE_SCHRITT:
+    case SLID_RAMPE_RUNDEN:
+    case SLID_RAMPE_ZIEL: {
+      RampenWerte rampe = RampeAusEinstellung();
+      int& zahl = index == SLID_RAMPE_SCHRITT  ? rampe.schritt
+                  : index == SLID_RAMPE_RUNDEN ? rampe.runden
+                                               : rampe.ziel;
+      zahl = position;
+      SchreibeRampe(rampe);
+      break;
+    }
     default:
       if (index >= SLID_NOTEN && index < SLID_NOTEN + 6) Midi(kNoten[index - SLID_NOTEN], wert);
       break;
@@ -185,7 +206,7 @@ void Parameter::ComboGewaehlt(int combo, int item) {
   const std::vector<std::string> items = Combo[combo]->Items();
   // No item chosen changes nothing.
   if (item < 0 || item >= static_cast<int>(items.size())) return;
-  const std::string& name = items[item];
+  const std::string name = GeraeteWert(combo, item);
   switch (combo) {
     case COMB_MIDI_OUT:
       MidiPortGewaehlt(combo, "MidiOutDevice", name, MIDI::OutAuf, MIDI::OutZustand, MIDI::OutPortName);
@@ -230,6 +251,9 @@ int Parameter::Event(const GadgetEreignis& ereignis) {
   switch (static_cast<int>(it - std::begin(Button))) {
     case BUT_OK:
       Geschlossen();
+      break;
+    case BUT_ABBRECHEN:
+      Abbrechen();
       break;
     case BUT_LAENGE:
       Midi("NotenLang", An(q));
@@ -281,6 +305,7 @@ int Parameter::Event(const GadgetEreignis& ereignis) {
       break;
     case BUT_IN_TASTE:
       Midi("SignalIn", "0");
+      MikrofonWaehlen(false);
       break;
     case BUT_IN_MIDI:
       if (MidiEingaenge().empty()) {
@@ -292,6 +317,7 @@ int Parameter::Event(const GadgetEreignis& ereignis) {
         break;
       }
       Midi("SignalIn", "1");
+      MikrofonWaehlen(false);
       MidiTestStatus = 0;
       break;
     case BUT_IN_AUDIO:
@@ -301,6 +327,8 @@ int Parameter::Event(const GadgetEreignis& ereignis) {
     case BUT_SPRACHE:
       AktSprache = ((AktSprache + 1) % 3 + 3) % 3;
       SchreibeEinstellung("Allgemein", "Sprache", std::to_string(AktSprache));
+      // The lists' own words ("System default", why MIDI is grey) in the new language.
+      FuelleGeraete(MidiAusgaenge(), MidiEingaenge());
       break;
     default:
       break;
@@ -310,6 +338,9 @@ int Parameter::Event(const GadgetEreignis& ereignis) {
 
 int Parameter::Show() {
   if (!ParameterFenster) return 0;
+  // The settings and the devices as they are now: a device plugged in since shows.
+  Form_Setup();
+  MerkeEinstellungen();
   ParameterFenster->SetVisible(true);
   MainWindowEnabled(false);
   return 0;

@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "base/ini_class.h"
-#include "platform/audio_capture.h"
-#include "platform/audio_out.h"
 #include "practice/einzaehlen.h"
 #include "shell/parameter.h"
 #include "shell/parameter_intern.h"
-#include "shell/slider_helfer.h"
 #include "sound/midi.h"
 
 namespace {
@@ -35,27 +32,10 @@ std::vector<std::string> Ports(Name name) {
   return ports;
 }
 
-void Fuelle(int combo, const std::vector<std::string>& items, const char* key) {
-  Gadget* c = P::Combo[combo];
-  if (!c) return;
-  c->SetItems(items);
-  c->SetEnabled(true);
-  WaehleEintrag(c, IniClass::Lesen("", "MIDI", key));
-}
-
 }  // namespace
 
 std::vector<std::string> MidiAusgaenge() { return Ports(MIDI::ListOutDevices); }
 std::vector<std::string> MidiEingaenge() { return Ports(MIDI::ListInDevices); }
-
-std::vector<std::string> AudioTreiber() {
-  std::vector<std::string> treiber;
-  for (const std::string& name : DieAudioAusgabe().Drivers()) {
-    if (name.empty() || name == "NULL") break;
-    treiber.push_back(name);
-  }
-  return treiber;
-}
 
 int Parameter::Form_Setup() {
   Druecke(BUT_LAENGE, Wert("NotenLang") == 1);
@@ -79,16 +59,25 @@ int Parameter::Form_Setup() {
   SetMySliderValue(SLID_TON_KAN, Wert("MidiKanal"), "");
   SetMySliderValue(SLID_BEWERT, Wert("Bewertung"), "%");
   SetMySliderValue(SLID_IN_KANAL, Wert("MidiInKanal"), "");
+  ZeigeEingangsKanal(Wert("MidiInKanal"));
+  SetMySliderValue(SLID_WEITER, IniClass::Value("", "Allgemein", "WeiterNach"), "");
+  SetMySliderValue(SLID_AKZENT, IniClass::Value("", "Allgemein", "AkzentDynamik"), "");
+  const RampenWerte rampe = RampeAusEinstellung();
+  SetMySliderValue(SLID_RAMPE_SCHRITT, rampe.schritt, "");
+  SetMySliderValue(SLID_RAMPE_RUNDEN, rampe.runden, "");
+  SetMySliderValue(SLID_RAMPE_ZIEL, rampe.ziel, "");
   static const char* const kNoten[6] = {"C", "D", "E", "F", "G", "A"};
   for (int k = 0; k < 6; ++k) SetMySliderValue(SLID_NOTEN + k, Wert(kNoten[k]), "");
 
   MIDI::StartUp();
   const std::vector<std::string> ausgaenge = MidiAusgaenge();
-  Fuelle(COMB_MIDI_OUT, ausgaenge, "MidiOutDevice");
+  const std::vector<std::string> eingaenge = MidiEingaenge();
+  FuelleGeraete(ausgaenge, eingaenge);
   // Without a port the MIDI output cannot be chosen; a stored choice falls back to the
   // samples.
+  if (Button[BUT_OUT_MIDI]) Button[BUT_OUT_MIDI]->SetEnabled(!ausgaenge.empty());
+  if (Button[BUT_IN_MIDI]) Button[BUT_IN_MIDI]->SetEnabled(!eingaenge.empty());
   if (ausgaenge.empty()) {
-    if (Button[BUT_OUT_MIDI]) Button[BUT_OUT_MIDI]->SetEnabled(false);
     if (midiAus) {
       Druecke(BUT_OUT_MIDI, false);
       Druecke(BUT_OUT_AUDIO, true);
@@ -96,19 +85,12 @@ int Parameter::Form_Setup() {
     }
   }
 
-  Fuelle(COMB_AUDIO_OUT, AudioTreiber(), "AudioOutDevice");
-
-  const std::vector<std::string> eingaenge = MidiEingaenge();
-  Fuelle(COMB_MIDI_IN, eingaenge, "MidiInDevice");
   if (eingaenge.empty()) {
-    if (Button[BUT_IN_MIDI]) Button[BUT_IN_MIDI]->SetEnabled(false);
     if (signalIn == 1) {
       Druecke(BUT_IN_MIDI, false);
       Druecke(BUT_IN_TASTE, true);
       SchreibeEinstellung("MIDI", "SignalIn", "0");
     }
   }
-
-  Fuelle(COMB_AUDIO_IN, DieAudioAufnahme().Geraete(), "AudioInDevice");
   return 0;
 }

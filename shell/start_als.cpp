@@ -26,6 +26,7 @@
 #include "practice/uebungs_chronik.h"
 #include "score/pdf_export.h"
 #include "shell/mdi.h"
+#include "shell/mikrofon_wahl.h"
 #include "sound/drums.h"
 #include "sound/metronom_einstellungen.h"
 #include "sound/midi.h"
@@ -110,6 +111,8 @@ int Uebung(int modus, int frage) {
     return M::StartAls(4, 1);
   }
   TaktAnzeigen = 1, Wiedergabe = 1, MelodieAn = 0, UebungLaeuft = 1, ErwartungenAn = 1;
+  // The settings' "with drums" decides whether a run begins with its drums.
+  DrumsAn = IniClass::Value("", "MIDI", "MitDrums") == 1 ? 1 : 0;
   if (AktModus == kQuiz) {
     if (IstAutomatischeLektion(AktDatei)) {
       AktModus = 0;
@@ -128,12 +131,15 @@ int Uebung(int modus, int frage) {
     Werkzeuge(UebungsWerkzeuge());
     ZeigeLaufZustand();  // the run is about to start: play is not offered
   }
+  if (M::Werkzeug[M::TOOL_DRUM]) M::Werkzeug[M::TOOL_DRUM]->SetPressed(DrumsAn == 1);
   const int faktor = IniClass::Value("", "MIDI", "TempoFaktor");
   TempoRegler("{{Speed}}", -50, 50, faktor, std::to_string(faktor) + "%");
   if (M::JustierKnopf) M::JustierKnopf->SetVisible(false);
   TempoMultiplikator = 1.0f - static_cast<float>(faktor) / 100.0f;
   ZeigeTempo();
   ZeigePanel(M::PAN_SPIEL, true);
+  // Last, so a microphone that does not open says why in the status line.
+  MikrofonNachEinstellung();
   return 0;
 }
 

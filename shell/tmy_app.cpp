@@ -193,7 +193,7 @@ void TMyApp::CloseApp(const GadgetEreignis& event) {
   } else if (quelle == FortschrittSeite::Fenster) {
     FortschrittSeite::Geschlossen();
   } else if (quelle == ParameterFenster) {
-    Parameter::Geschlossen();
+    Parameter::Abbrechen();
   } else {
     if (Mdi::Fenster) Mdi::Fenster->SetEnabled(true);
     quelle->SetVisible(false);

@@ -20,7 +20,7 @@ int DrumPatternSpeichern() {
   SetzeStatusText("{{The drum pattern was not saved!}}");
   if (name.empty()) return 0;
   if (const std::string namensFehler = NamensFehler(name); !namensFehler.empty()) {
-    SetzeStatusText(namensFehler + " Drum-Pattern wurde nicht gespeichert!");
+    SetzeStatusText(namensFehler + " " + Lokalisiere("{{The drum pattern was not saved!}}"));
     return 0;
   }
   if (platform::IsUnreadable(name)) {
@@ -30,11 +30,12 @@ int DrumPatternSpeichern() {
   std::string fehler;
   // Written beside the target and renamed over it: a refused write leaves the old file.
   if (!platform::WriteFileAtomic(name, DrumPatternText(), &fehler)) {
-    SetzeStatusText(Lokalisiere("{{The drum pattern was not saved!}}") + " '" + name + "': " + fehler);
+    SetzeStatusText(Lokalisiere("{{The drum pattern was not saved!}}") + " '" + NurDateiName(name) +
+                    "': " + fehler);
     return 0;
   }
   AktDatei = name;
-  SetzeStatusText(ErsetzePlatzhalter("{{'[*]' saved!}}", name));
+  SetzeStatusText(ErsetzePlatzhalter("{{'[*]' saved!}}", NurDateiName(name)));
   return 1;
 }
 
@@ -47,8 +48,8 @@ int DrumPatternOeffnen() {
   // instead of claiming a load (and is not proposed for the next save).
   if (!platform::FileExists(name) || !platform::ReadFile(name)) return 0;
   AktDatei = name;
-  SetzeStatusText(ErsetzePlatzhalter("{{'[*]' loaded!}}", name));
+  SetzeStatusText(ErsetzePlatzhalter("{{'[*]' loaded!}}", NurDateiName(name)));
   LadeDrumPattern(name, 1);
-  SetzeStatusText(ErsetzePlatzhalter("{{Drum pattern [*] loaded!}}", name));
+  SetzeStatusText(ErsetzePlatzhalter("{{Drum pattern [*] loaded!}}", NurDateiName(name)));
   return 1;
 }

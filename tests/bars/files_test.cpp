@@ -145,7 +145,7 @@ TEST_F(FilesTest, SavingWritesTheLinesAndAnyCaseOfTkt) {
   EXPECT_TRUE(dialog.fragen[0].speichern);
   EXPECT_EQ(dialog.fragen[0].pfad, Pfad("alt.tkt"));
   EXPECT_EQ(ReadText(Pfad("Mein Takt.TKT")), Datei(kVierViertel));
-  EXPECT_EQ(StatusText(), "'" + Pfad("Mein Takt.TKT") + "' saved!");
+  EXPECT_EQ(StatusText(), "'Mein Takt.TKT' saved!");  // the name, not the whole path
   EXPECT_EQ(AktDatei, Pfad("Mein Takt.TKT"));
   EXPECT_EQ(IniClass::Lesen(EinstellungsPfad + "New.LSNA", "Step 3", "Takt"), "Mein Takt.TKT");
 
@@ -171,7 +171,7 @@ TEST_F(FilesTest, NamesThatWouldBreakTheLessonsAreRefused) {
     EXPECT_EQ(SaveTyp::SaveTaktKlarText(), 0);
     EXPECT_FALSE(platform::FileExists(Pfad(name)));
     EXPECT_NE(StatusText().find("'" + name + "'"), std::string::npos);
-    EXPECT_NE(StatusText().find("nicht gespeichert"), std::string::npos);
+    EXPECT_NE(StatusText().find("The bar was not saved!"), std::string::npos) << StatusText();
     EXPECT_NE(IniClass::Lesen(neu, "Step 1", "Takt"), name);
   }
   // A bracket in the folder does no harm: only the name is stored.

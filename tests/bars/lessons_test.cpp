@@ -235,7 +235,7 @@ TEST_F(LessonsTest, SavingWritesOnlyTheKeysOfTheStepList) {
             "[General]\r\nSteps=2\r\nAblauf=2\r\n"
             "[Step 1]\r\nTakt=Takt00001.tkt\r\nTempo=90-120\r\nDrum=Rock.drm\r\nZaehl=0\r\n"
             "[Step 2]\r\nTakt=Takt00002.tkt\r\nTempo=80-80\r\nDrum=\r\nZaehl=1\r\n");
-  EXPECT_EQ(StatusText(), "Exercise saved as '" + ziel + "'.");
+  EXPECT_EQ(StatusText(), "Exercise saved as 'voll.LSN'.");
   // The same path read again gives the file just written, not a cached copy.
   EXPECT_EQ(IniClass::Lesen(ziel, "General", "Level"), "");
 

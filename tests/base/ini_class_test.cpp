@@ -26,7 +26,10 @@ TEST_F(IniTest, ReadsTheShippedDefaults) {
   const std::string ini = DefaultCopy();
   EXPECT_EQ(IniClass::Lesen(ini, "MIDI", "msec"), "60");
   EXPECT_EQ(IniClass::Value(ini, "MIDI", "msec"), 60);
-  EXPECT_EQ(IniClass::Lesen(ini, "MIDI", "AudioOutDevice"), "DirectSound");
+  // The devices: the system's defaults, which every Linux machine has; every MIDI channel.
+  for (const char* key : {"AudioOutDevice", "MidiOutDevice", "AudioInDevice"})
+    EXPECT_EQ(IniClass::Lesen(ini, "MIDI", key), "") << key;
+  EXPECT_EQ(IniClass::Lesen(ini, "MIDI", "MidiInKanal"), "0");
   EXPECT_EQ(IniClass::Lesen(ini, "Allgemein", "Reset"), "No");
   EXPECT_EQ(IniClass::Value(ini, "Allgemein", "Reset"), 0);
   EXPECT_EQ(IniClass::Value(ini, "Takte", "LastFreeFileNumber"), 301);

@@ -151,8 +151,11 @@ TEST_F(ShippedLanguagesTest, ThreeFilesLoadAndGermanAndCzechTranslateTheSameToke
   Sprachen[5].Name = "stale";
   ASSERT_EQ(LadeSprachen(), 3);
   EXPECT_EQ(Sprachen[0].Name, "English");
-  // In English a token stands for itself, except the one that only names its text.
-  EXPECT_EQ(Sprachen[0].Texte, (std::map<std::string, std::string>{{"mikro", "Microphone"}}));
+  // In English a token stands for itself, except the one that only names its text and those
+  // that carry a slip or a short form.
+  EXPECT_EQ(Sprachen[0].Texte.at("mikro"), "Microphone");
+  EXPECT_EQ(Sprachen[0].Texte.at("midi ouput"), "MIDI output");
+  for (const auto& [token, text] : Sprachen[0].Texte) EXPECT_NE(token, text);
   EXPECT_EQ(Sprachen[1].Name, "Deutsch");
   EXPECT_EQ(Sprachen[2].Name, "Czech");
   for (int i = 3; i < SprachenAnzahl; ++i) EXPECT_TRUE(Sprachen[i].Name.empty());
@@ -184,8 +187,9 @@ TEST_F(ShippedLanguagesTest, GermanFileIsLatin1AndCzechFileIsUtf8WithMark) {
                          "ffnen\r\n"),
             std::string::npos);
   EXPECT_EQ(czech->rfind("\xEF\xBB\xBF", 0), 0u);
-  EXPECT_EQ(*english, "[LanguageDefinition]\r\nLanguageId=English\r\nMIKRO=Microphone\r\n");
-  for (const std::string* bytes : {&*german, &*czech}) {
+  EXPECT_EQ(english->rfind("[LanguageDefinition]\r\nLanguageId=English\r\n", 0), 0u);
+  for (char c : *english) EXPECT_EQ(static_cast<unsigned char>(c) & 0x80, 0) << "English is plain ASCII";
+  for (const std::string* bytes : {&*german, &*czech, &*english}) {
     for (size_t i = 0; i < bytes->size(); ++i) {
       if ((*bytes)[i] == '\n') {
         ASSERT_TRUE(i > 0 && (*bytes)[i - 1] == '\r') << "line end at " << i;

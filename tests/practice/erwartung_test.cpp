@@ -89,6 +89,21 @@ TEST_F(ErwartungTest, RatingsByDistanceAndNoteLength) {
   EXPECT_EQ(SchussTyp::ErwartungVergleichen(15.0f, 0), 6);
 }
 
+// The players' valuation of the settings rates the same tap more kindly or more strictly
+// from the next bar on: 4.5 ticks off a quarter note.
+TEST_F(ErwartungTest, ThePlayersValuationRatesKindlierOrStricter) {
+  struct Fall {
+    const char* wert;
+    int erwartet;
+  };
+  for (const Fall& fall : {Fall{"0", 3}, Fall{"50", 2}, Fall{"-50", 6}, Fall{"90", 2}}) {
+    SCOPED_TRACE(fall.wert);
+    Setze("MIDI", "Bewertung", fall.wert);
+    LaufTakt(TaktText("4|0|4", 125, 0, VierViertel()));
+    EXPECT_EQ(SchussTyp::ErwartungVergleichen(28.5f, 0), fall.erwartet);
+  }
+}
+
 TEST_F(ErwartungTest, ATapAtZeroIsPerfectAndASecondTapOnTheSameNoteIsWrong) {
   SchussTyp::AddSchuss(0, 0);
   SchussTyp::AddSchuss(100, 0);  // f = 5.5, the same window

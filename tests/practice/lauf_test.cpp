@@ -697,6 +697,43 @@ TEST_F(LaufTest, AMidiStrokeBehindABurstCountsAtTheTimeItArrived) {
   EXPECT_EQ(SchussListe.size(), marker);  // nothing was left for later ticks
 }
 
+// Only the MIDI input channel of the settings taps; 0 takes every channel.
+TEST_F(LaufTest, OnlyTheChosenMidiInputChannelTaps) {
+  MidiLoopback bus({"Pad"});
+  MidiDriverGuard treiber(&bus);
+  Setze("MIDI", "SignalIn", "1");
+  Setze("MIDI", "MidiInDevice", "Pad");
+  MidiClients pad;
+  struct Fall {
+    const char* kanal;
+    std::vector<int> ticks;  // where taps land: channel 10 on beat 2, channel 1 on beat 3
+  };
+  for (const Fall& f : std::vector<Fall>{{"0", {24, 48}}, {"10", {24}}, {"1", {48}}, {"2", {}}}) {
+    SCOPED_TRACE(f.kanal);
+    Setze("MIDI", "MidiInKanal", f.kanal);
+    LaufeTakt(takt1_);
+    ASSERT_EQ(MidiEmpfang, 1);
+    if (!pad.ausgang) {
+      pad = bus.Erzeugen({{}, "Pad", "", 0});
+      ASSERT_TRUE(pad.ausgang && pad.ausgang->Oeffnen(0, "Pad"));
+    }
+    const int64_t pass = StartZeit + 1920;  // the second pass
+    TickeBis(pass + 480 - 20);
+    ASSERT_EQ(MIDI::InPortName(), "Pad");
+    clock_.ms = pass + 480;
+    pad.ausgang->Senden({0x99, 0x40, 0x64});
+    TickeBis(pass + 960 - 20);
+    clock_.ms = pass + 960;
+    pad.ausgang->Senden({0x90, 0x40, 0x64});
+    TickeBis(pass + 960 + 40);
+    std::vector<int> ticks;
+    for (const SchussTyp& s : SchussListe)
+      if (s.Typ != 1) ticks.push_back(s.Zeit);  // not a forgotten note
+    EXPECT_EQ(ticks, f.ticks);
+    Mdi::StartAls(4, 1);
+  }
+}
+
 TEST_F(LaufTest, EndingTheRunGoesIdleAndNothingStartsAfterwards) {
   AktModus = 4;
   AktDatei = TaktePfad + takt1_;

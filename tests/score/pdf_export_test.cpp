@@ -34,7 +34,9 @@ TEST_F(ScoreTest, ThirtyStepLessonBecomesAnA4ScoreWithItsBarNames) {
   // Moved into place, not left in the settings folder, and shown.
   EXPECT_FALSE(fs::exists(PdfArbeitsDatei()));
   EXPECT_EQ(viewer_.geoeffnet, std::vector<std::string>{ziel});
-  EXPECT_NE(StatusText().find(ziel), std::string::npos);
+  // The status line names the file, not its whole path.
+  EXPECT_NE(StatusText().find("'Handout.pdf'"), std::string::npos) << StatusText();
+  EXPECT_EQ(StatusText().find(root_), std::string::npos) << StatusText();
 }
 
 TEST_F(ScoreTest, AViewerThatCannotShowTheFileIsReported) {
@@ -103,6 +105,7 @@ TEST_F(ScoreTest, ATargetThatCannotBeWrittenIsReportedAndNothingIsOpened) {
     PdfExportZuEnde();
     EXPECT_FALSE(PdfGeschrieben());
     EXPECT_NE(StatusText().find(f.meldung), std::string::npos) << StatusText();
+    EXPECT_EQ(StatusText().find(root_), std::string::npos) << "a whole path: " << StatusText();
     EXPECT_TRUE(viewer_.geoeffnet.empty());
   }
   EXPECT_FALSE(fs::exists(root_ + "/fehlt"));

@@ -373,7 +373,7 @@ TEST_F(BarSearchTest, TheAssembledLessonIsSavedLoadedAgainAndPractised) {
   EXPECT_TRUE(dialog_.fragen[0].speichern);
   EXPECT_EQ(IniClass::Value(pfad, "General", "Steps"), 5);
   EXPECT_EQ(IniClass::Lesen(pfad, "Step 5", "Takt"), "Takt00005.tkt");
-  EXPECT_EQ(StatusText(), "Exercise saved as '" + pfad + "'.");
+  EXPECT_EQ(StatusText(), "Exercise saved as 'Meine.LSN'.");
 
   LektionsListe.clear();
   dialog_.antworten.push_back(pfad);

@@ -337,7 +337,7 @@ TEST_F(DrumEditorTest, ALessonThatNamesASavedPatternPlaysItUnderPractice) {
   std::string lektion = "[General]\r\nSteps=1\r\nAblauf=1\r\n[Step 1]\r\nTakt=" + takt +
                         "\r\nTempo=0-0\r\nDrum=Zwei Vier\r\nZaehl=0\r\n";
   WriteText(BenutzerPfad + "Groove.LSN", lektion);
-  DrumsAn = 1;
+  Setze("MIDI", "MitDrums", "1");  // the run begins with its drums
   dialog_.antworten.push_back(BenutzerPfad + "Groove.LSN");
   Menue(M::MENU_OPEN);
   ASSERT_EQ(AktModus, 4);

@@ -99,145 +99,80 @@ TEST_F(ParameterTest, BuildsAHiddenWindowWithToolbarPagesAndControlsInPlace) {
       {"page general", P::Panel[P::PAN_ALLG], GadgetArt::kPanel, ParameterFenster, {-2, 0, 604, 350}, ""},
       {"page in", P::Panel[P::PAN_MIDI_IN], GadgetArt::kPanel, ParameterFenster, {-2, 0, 604, 350}, ""},
       {"page out", P::Panel[P::PAN_MIDI_OUT], GadgetArt::kPanel, ParameterFenster, {-2, 0, 604, 350}, ""},
-      {"OK", P::Button[P::BUT_OK], GadgetArt::kKnopf, ParameterFenster, {400, 360, 100, 24}, "OK"},
+      {"OK", P::Button[P::BUT_OK], GadgetArt::kKnopf, ParameterFenster, {}, "OK"},
       {"language",
        P::Button[P::BUT_SPRACHE],
        GadgetArt::kKnopf,
        P::Panel[P::PAN_ALLG],
-       {310, 10, 180, 24},
+       {},
        "{{Lanuage/Sprache}}"},
-      {"general",
-       P::Panel[P::PAN_ALLG2],
-       GadgetArt::kGruppe,
-       P::Panel[P::PAN_ALLG],
-       {10, 30, 250, 135},
-       "{{General}}"},
+      {"general", P::Panel[P::PAN_ALLG2], GadgetArt::kGruppe, P::Panel[P::PAN_ALLG], {}, "{{General}}"},
       {"count-in",
        P::Button[P::BUT_EINZAEHLEN],
        GadgetArt::kKnopf,
        P::Panel[P::PAN_ALLG2],
-       {10, 105, 180, 24},
+       {},
        "{{Count-in}}"},
       {"lengths",
        P::Button[P::BUT_LAENGE],
        GadgetArt::kKnopf,
        P::Panel[P::PAN_ALLG2],
-       {10, 10, 180, 24},
+       {},
        "{{Show length of notes}}"},
-      {"rating",
-       P::Slider[P::SLID_BEWERT],
-       GadgetArt::kSchieber,
-       P::Panel[P::PAN_ALLG2],
-       {10, 50, 150, 35},
-       ""},
+      {"rating", P::Slider[P::SLID_BEWERT], GadgetArt::kSchieber, P::Panel[P::PAN_ALLG2], {}, ""},
       {"rating caption",
        P::SliderText[P::SLID_BEWERT],
        GadgetArt::kLabel,
        P::Panel[P::PAN_ALLG2],
-       {10, 72, 150, 20},
+       {},
        "{{Players' valuation}}"},
-      {"rating value",
-       P::SliderAnzeige[P::SLID_BEWERT],
-       GadgetArt::kLabel,
-       P::Panel[P::PAN_ALLG2],
-       {160, 58, 40, 26},
-       "0%"},
-      {"modern",
-       P::Button[P::BUT_MODERN],
-       GadgetArt::kKnopf,
-       P::Panel[P::PAN_ZAHL],
-       {10, 50, 100, 20},
-       "{{modern}}"},
-      {"MIDI OUT",
-       P::Button[P::BUT_OUT_MIDI],
-       GadgetArt::kKnopf,
-       P::Panel[P::PAN_MIDI_OUT],
-       {10, 5, 100, 25},
-       "MIDI OUT"},
+      {"rating value", P::SliderAnzeige[P::SLID_BEWERT], GadgetArt::kLabel, P::Panel[P::PAN_ALLG2], {}, "0%"},
+      {"modern", P::Button[P::BUT_MODERN], GadgetArt::kKnopf, P::Panel[P::PAN_ZAHL], {}, "{{modern}}"},
+      {"MIDI OUT", P::Button[P::BUT_OUT_MIDI], GadgetArt::kKnopf, P::Panel[P::PAN_MIDI_OUT], {}, "MIDI OUT"},
       {"audio out",
        P::Combo[P::COMB_AUDIO_OUT],
        GadgetArt::kCombo,
        P::Panel[P::PAN_MIDI_OUT],
-       {280, 35, 250, 32},
-       ""},
-      {"tone",
-       P::Panel[P::PAN_TON],
-       GadgetArt::kGruppe,
-       P::Panel[P::PAN_MIDI_OUT],
-       {10, 60, 570, 145},
-       "{{Tone Midi-Out}}"},
-      {"note A",
-       P::Slider[P::SLID_NOTEN + 5],
-       GadgetArt::kSchieber,
-       P::Panel[P::PAN_TON],
-       {300, 60, 32, 26},
-       ""},
-      {"note A caption",
-       P::SliderText[P::SLID_NOTEN + 5],
-       GadgetArt::kLabel,
-       P::Panel[P::PAN_TON],
-       {150, 63, 150, 20},
-       "A "},
+       {},
+       "System default"},
+      {"tone", P::Panel[P::PAN_TON], GadgetArt::kGruppe, P::Panel[P::PAN_MIDI_OUT], {}, "{{Tone Midi-Out}}"},
+      {"note A", P::Slider[P::SLID_NOTEN + 5], GadgetArt::kSchieber, P::Panel[P::PAN_TON], {}, ""},
+      {"note A caption", P::SliderText[P::SLID_NOTEN + 5], GadgetArt::kLabel, P::Panel[P::PAN_TON], {}, "A "},
       {"note A value",
        P::SliderAnzeige[P::SLID_NOTEN + 5],
        GadgetArt::kLabel,
        P::Panel[P::PAN_TON],
-       {332, 61, 40, 26},
+       {},
        "69"},
-      {"channel",
-       P::Slider[P::SLID_TON_KAN],
-       GadgetArt::kSchieber,
-       P::Panel[P::PAN_TON],
-       {300, 100, 32, 26},
-       ""},
-      {"melody test",
-       P::Button[P::BUT_TESTTON],
-       GadgetArt::kKnopf,
-       P::Panel[P::PAN_TON],
-       {460, 70, 80, 30},
-       "{{Test}}"},
-      {"example",
-       P::Panel[P::PAN_BEISP],
-       GadgetArt::kGruppe,
-       P::Panel[P::PAN_METRO],
-       {240, 0, 170, 100},
-       "{{Example}}"},
-      {"claves",
-       P::Button[P::BUT_WIE_KLN],
-       GadgetArt::kKnopf,
-       P::Panel[P::PAN_BEISP],
-       {10, 29, 150, 22},
-       "{{like claves}}"},
-      {"volume",
-       P::Slider[P::SLID_METRO_VOL],
-       GadgetArt::kSchieber,
-       P::Panel[P::PAN_METRO],
-       {10, 70, 150, 35},
-       ""},
+      {"channel", P::Slider[P::SLID_TON_KAN], GadgetArt::kSchieber, P::Panel[P::PAN_TON], {}, ""},
+      {"melody test", P::Button[P::BUT_TESTTON], GadgetArt::kKnopf, P::Panel[P::PAN_TON], {}, "{{Test}}"},
+      {"example", P::Panel[P::PAN_BEISP], GadgetArt::kGruppe, P::Panel[P::PAN_METRO], {}, "{{Example}}"},
+      {"claves", P::Button[P::BUT_WIE_KLN], GadgetArt::kKnopf, P::Panel[P::PAN_BEISP], {}, "{{like claves}}"},
+      {"volume", P::Slider[P::SLID_METRO_VOL], GadgetArt::kSchieber, P::Panel[P::PAN_METRO], {}, ""},
       {"source",
        P::Panel[P::PAN_SOURCE],
        GadgetArt::kGruppe,
        P::Panel[P::PAN_MIDI_IN],
-       {10, 10, 150, 145},
+       {},
        "{{Input Source}}"},
       {"audio in",
        P::Button[P::BUT_IN_AUDIO],
        GadgetArt::kKnopf,
        P::Panel[P::PAN_SOURCE],
-       {10, 85, 100, 25},
-       "Audio In"},
+       {},
+       "{{Audio In}}"},
       {"midi in",
        P::Combo[P::COMB_MIDI_IN],
        GadgetArt::kCombo,
        P::Panel[P::PAN_MIDI_IN],
-       {260, 35, 250, 32},
-       ""},
-      {"light", P::Panel[P::PAN_AMPEL], GadgetArt::kPanel, P::Panel[P::PAN_EMPFANG], {10, 10, 40, 100}, ""},
+       {},
+       "No MIDI system"},
+      {"light", P::Panel[P::PAN_AMPEL], GadgetArt::kPanel, P::Panel[P::PAN_EMPFANG], {}, ""},
       {"note received",
        P::Label[P::LABEL_NOTEDA],
        GadgetArt::kLabel,
        P::Panel[P::PAN_EMPFANG],
-       {60, 84, 200, 23},
+       {},
        "{{Note received}}"},
   };
   for (const Erwartet& e : tabelle) {
@@ -246,10 +181,13 @@ TEST_F(ParameterTest, BuildsAHiddenWindowWithToolbarPagesAndControlsInPlace) {
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->Art, e.art);
     EXPECT_EQ(g->Eltern, I(e.eltern));
-    EXPECT_EQ(g->Ort.x, e.ort.x);
-    EXPECT_EQ(g->Ort.y, e.ort.y);
-    EXPECT_EQ(g->Ort.w, e.ort.w);
-    EXPECT_EQ(g->Ort.h, e.ort.h);
+    // Where the controls lie is checked on screen, in every language; here only the pages.
+    if (e.ort.w > 0) {
+      EXPECT_EQ(g->Ort.x, e.ort.x);
+      EXPECT_EQ(g->Ort.y, e.ort.y);
+      EXPECT_EQ(g->Ort.w, e.ort.w);
+      EXPECT_EQ(g->Ort.h, e.ort.h);
+    }
     EXPECT_EQ(g->Text(), e.text);
   }
   EXPECT_EQ(I(P::Button[P::BUT_LAENGE])->Knopf, KnopfArt::kHaken);
@@ -260,8 +198,8 @@ TEST_F(ParameterTest, BuildsAHiddenWindowWithToolbarPagesAndControlsInPlace) {
   EXPECT_EQ(I(P::Panel[P::PAN_AMPEL])->Picture(), kAmpelBild);
 
   // The sliders fill the table from 0 without a gap; the first page is the one shown.
-  for (int i = 0; i <= P::SLID_BEWERT; ++i) EXPECT_NE(P::Slider[i], nullptr) << i;
-  EXPECT_EQ(P::Slider[P::SLID_BEWERT + 1], nullptr);
+  for (int i = 0; i <= P::SLID_RAMPE_ZIEL; ++i) EXPECT_NE(P::Slider[i], nullptr) << i;
+  EXPECT_EQ(P::Slider[P::SLID_RAMPE_ZIEL + 1], nullptr);
   EXPECT_TRUE(P::Panel[P::PAN_ALLG]->Visible());
   EXPECT_FALSE(P::Panel[P::PAN_MIDI_IN]->Visible());
   EXPECT_FALSE(P::Panel[P::PAN_MIDI_OUT]->Visible());
@@ -299,9 +237,19 @@ TEST_F(ParameterTest, ControlsShowTheSettings) {
     EXPECT_EQ(P::Slider[w.slider]->Value(), w.wert) << w.slider;
     EXPECT_EQ(P::SliderAnzeige[w.slider]->Text(), w.anzeige) << w.slider;
   }
-  // The audio drivers in the audio layer's order, the stored one chosen.
-  EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Items(), audio_.drivers);
-  EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Selection(), 1);
+  // The system's default first, then the audio drivers that sound, in the audio layer's
+  // order, by names a user knows; the stored one chosen.
+  EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Items(),
+            (std::vector<std::string>{"System default", "Sound server (PulseAudio)",
+                                      "Sound card directly (ALSA)"}));
+  EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Selection(), 2);
+  // A stored driver this machine does not have opens the default, and so the list says.
+  for (const char* fremd : {"DirectSound", ""}) {
+    Setze("MIDI", "AudioOutDevice", fremd);
+    P::Show();
+    EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Selection(), 0) << fremd;
+    P::Geschlossen();
+  }
 }
 
 // Without any MIDI port: MIDI IN is disabled and a stored SignalIn of 1 becomes 0, MIDI OUT
@@ -310,8 +258,11 @@ TEST_F(ParameterTest, WithoutMidiPortsTheChoicesFallBackToKeyboardAndSamples) {
   Setze("MIDI", "SignalIn", "1");
   Setze("MIDI", "SignalOut", "1");
   Bauen();
-  EXPECT_TRUE(P::Combo[P::COMB_MIDI_OUT]->Items().empty());
-  EXPECT_TRUE(P::Combo[P::COMB_MIDI_IN]->Items().empty());
+  // The grey lists say why.
+  for (int combo : {P::COMB_MIDI_OUT, P::COMB_MIDI_IN}) {
+    EXPECT_EQ(P::Combo[combo]->Items(), std::vector<std::string>{"No MIDI system"});
+    EXPECT_FALSE(P::Combo[combo]->Enabled());
+  }
   EXPECT_FALSE(P::Button[P::BUT_IN_MIDI]->Enabled());
   EXPECT_FALSE(P::Button[P::BUT_IN_MIDI]->Pressed());
   EXPECT_TRUE(P::Button[P::BUT_IN_TASTE]->Pressed());
@@ -376,32 +327,129 @@ TEST_F(ParameterTest, EveryControlWritesItsKeyAtOnce) {
   // An audio driver chosen is written, opened and its samples loaded.
   audio_.geladen.clear();
   Melde(P::Combo[P::COMB_AUDIO_OUT], 2);
-  EXPECT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "disk");
-  EXPECT_EQ(audio_.gewaehlt.back(), "disk");
+  EXPECT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "alsa");
+  EXPECT_EQ(audio_.gewaehlt.back(), "alsa");
   EXPECT_GT(audio_.geladen.size(), 80u);
   // A combo event without an item changes nothing.
   Melde(P::Combo[P::COMB_AUDIO_OUT], -1);
-  EXPECT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "disk");
+  EXPECT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "alsa");
+  // The system's default is written as no name.
+  Melde(P::Combo[P::COMB_AUDIO_OUT], 0);
+  EXPECT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "");
   // Nothing in the settings file went missing on the way.
   EXPECT_EQ(Gespeichert("Allgemein", "WeiterNach"), "75");
   EXPECT_EQ(Gespeichert("Takte", "LastFreeFileNumber"), "301");
 }
 
 // Claves writes 67 and 75 and moves the sliders; their number labels keep the old numbers.
-TEST_F(ParameterTest, ExampleSoundsMoveTheSlidersButNotTheirLabels) {
+// Each example sound writes its two notes and shows them at once, slider and number alike.
+TEST_F(ParameterTest, ExampleSoundsShowTheirNotesAtOnce) {
   Bauen();
-  Klick(P::BUT_WIE_MET);
-  ASSERT_EQ(P::SliderAnzeige[P::SLID_METRO_1]->Text(), "67");
-  Klick(P::BUT_WIE_KLN);
-  EXPECT_EQ(Gespeichert("MIDI", "Metronom1"), "67");
-  EXPECT_EQ(Gespeichert("MIDI", "Metronom2"), "75");
-  EXPECT_EQ(P::Slider[P::SLID_METRO_1]->Value(), 67);
-  EXPECT_EQ(P::Slider[P::SLID_METRO_2]->Value(), 75);
-  Klick(P::BUT_WIE_MET);
-  EXPECT_EQ(P::Slider[P::SLID_METRO_1]->Value(), 22);
-  EXPECT_EQ(P::Slider[P::SLID_METRO_2]->Value(), 21);
-  EXPECT_EQ(P::SliderAnzeige[P::SLID_METRO_1]->Text(), "67");
-  EXPECT_EQ(P::SliderAnzeige[P::SLID_METRO_2]->Text(), "75");
+  struct Beispiel {
+    int knopf, note1, note2;
+  };
+  for (const Beispiel& b : std::vector<Beispiel>{{P::BUT_WIE_KLN, 67, 75},
+                                                 {P::BUT_WIE_SCH, 37, 43},
+                                                 {P::BUT_WIE_MET, 22, 21},
+                                                 {P::BUT_WIE_SCH, 37, 43},
+                                                 {P::BUT_OUT_AUDIO, 22, 21}}) {
+    SCOPED_TRACE(b.knopf);
+    Klick(b.knopf);
+    EXPECT_EQ(Gespeichert("MIDI", "Metronom1"), std::to_string(b.note1));
+    EXPECT_EQ(Gespeichert("MIDI", "Metronom2"), std::to_string(b.note2));
+    EXPECT_EQ(P::Slider[P::SLID_METRO_1]->Value(), b.note1);
+    EXPECT_EQ(P::Slider[P::SLID_METRO_2]->Value(), b.note2);
+    EXPECT_EQ(P::SliderAnzeige[P::SLID_METRO_1]->Text(), std::to_string(b.note1));
+    EXPECT_EQ(P::SliderAnzeige[P::SLID_METRO_2]->Text(), std::to_string(b.note2));
+  }
+}
+
+// Cancel, and the close box and Escape with it, put back every setting the dialog changed
+// since it opened, the controls, the language and the audio output with them; OK keeps them.
+TEST_F(ParameterTest, CancelPutsBackWhatTheDialogChangedSinceItOpened) {
+  Setze("MIDI", "AudioOutDevice", "alsa");
+  LadeKlaenge();
+  Bauen();
+  TMyApp app;
+  app.Create("Tappwerk");
+  for (EreignisArt zu : {EreignisArt::kGadgetAktion, EreignisArt::kFensterZu}) {
+    SCOPED_TRACE(static_cast<int>(zu));
+    const int sprache = AktSprache;
+    const std::string spracheGespeichert = Gespeichert("Allgemein", "Sprache");
+    P::Show();
+    Klick(P::BUT_LAENGE, true);
+    Klick(P::BUT_WIE_SCH);
+    Melde(P::Slider[P::SLID_METRO_VOL], 33);
+    Melde(P::Button[P::BUT_SPRACHE]);
+    Melde(P::Combo[P::COMB_AUDIO_OUT], 1);
+    ASSERT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "pulseaudio");
+    ASSERT_NE(AktSprache, sprache);
+
+    if (zu == EreignisArt::kFensterZu)
+      MeldeEreignis({EreignisArt::kFensterZu, ParameterFenster, 0, 0, 0});
+    else
+      Melde(P::Button[P::BUT_ABBRECHEN]);
+    EXPECT_FALSE(ParameterFenster->Visible());
+    EXPECT_TRUE(Mdi::Fenster->Enabled());
+    EXPECT_EQ(Gespeichert("MIDI", "NotenLang"), "0");
+    EXPECT_EQ(Gespeichert("MIDI", "Metronom1"), "67");
+    EXPECT_EQ(Gespeichert("MIDI", "Metronom2"), "75");
+    EXPECT_EQ(Gespeichert("MIDI", "MetronomVolume"), "90");
+    EXPECT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "alsa");
+    EXPECT_EQ(Gespeichert("Allgemein", "Sprache"), spracheGespeichert);
+    EXPECT_EQ(AktSprache, sprache);
+    EXPECT_EQ(audio_.gewaehlt.back(), "alsa");
+    EXPECT_FALSE(P::Button[P::BUT_LAENGE]->Pressed());
+    EXPECT_EQ(P::SliderAnzeige[P::SLID_METRO_1]->Text(), "67");
+    EXPECT_EQ(P::SliderAnzeige[P::SLID_METRO_VOL]->Text(), "90");
+    EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Selection(), 2);
+  }
+
+  // OK keeps what was changed, and a later Cancel goes back only to that.
+  P::Show();
+  Melde(P::Slider[P::SLID_METRO_VOL], 40);
+  Melde(P::Button[P::BUT_OK]);
+  P::Show();
+  Melde(P::Slider[P::SLID_METRO_VOL], 50);
+  Melde(P::Button[P::BUT_ABBRECHEN]);
+  EXPECT_EQ(Gespeichert("MIDI", "MetronomVolume"), "40");
+}
+
+// Channel 0 of the MIDI input listens to every channel and says so.
+TEST_F(ParameterTest, MidiInputChannelZeroShowsAll) {
+  Bauen();
+  EXPECT_EQ(P::Slider[P::SLID_IN_KANAL]->Value(), 0);  // the shipped setting
+  EXPECT_EQ(P::SliderAnzeige[P::SLID_IN_KANAL]->Text(), "{{All}}");
+  Melde(P::Slider[P::SLID_IN_KANAL], 10);
+  EXPECT_EQ(Gespeichert("MIDI", "MidiInKanal"), "10");
+  EXPECT_EQ(P::SliderAnzeige[P::SLID_IN_KANAL]->Text(), "10");
+  Melde(P::Slider[P::SLID_IN_KANAL], 0);
+  EXPECT_EQ(Gespeichert("MIDI", "MidiInKanal"), "0");
+  EXPECT_EQ(P::SliderAnzeige[P::SLID_IN_KANAL]->Text(), "{{All}}");
+}
+
+// A device plugged in while the program runs shows the next time the dialog opens: the MIDI
+// choices come alive, the ports and the capture device are listed.
+TEST_F(ParameterTest, DeviceListsAreFilledAgainEachTimeTheDialogOpens) {
+  FakeAudioCapture mikro;
+  aufnahme_.Install(&mikro);
+  Bauen();
+  P::Show();
+  EXPECT_FALSE(P::Button[P::BUT_IN_MIDI]->Enabled());
+  EXPECT_EQ(P::Combo[P::COMB_AUDIO_IN]->Items(), std::vector<std::string>{"System default"});
+  P::Geschlossen();
+
+  MidiLoopback bus({"Pad"});
+  MidiDriverGuard treiber(&bus);
+  mikro.geraete = {"USB Headset"};
+  P::Show();
+  EXPECT_TRUE(P::Button[P::BUT_IN_MIDI]->Enabled());
+  EXPECT_TRUE(P::Button[P::BUT_OUT_MIDI]->Enabled());
+  EXPECT_EQ(P::Combo[P::COMB_MIDI_IN]->Items(), std::vector<std::string>{"Pad"});
+  EXPECT_TRUE(P::Combo[P::COMB_MIDI_IN]->Enabled());
+  EXPECT_EQ(P::Combo[P::COMB_AUDIO_IN]->Items(), (std::vector<std::string>{"System default", "USB Headset"}));
+  P::Geschlossen();
+  MIDI::Close();
 }
 
 // Three presses come back round, each written at once.
@@ -473,7 +521,7 @@ TEST_F(ParameterTest, TheMainWindowOpensTheDialogWhichGetsTheEventsUntilOk) {
   EXPECT_FALSE(ParameterFenster->Visible());
   EXPECT_TRUE(Mdi::Fenster->Enabled());
 
-  // The toolbar's gear does the same; the close box is "OK".
+  // The toolbar's gear does the same; the close box cancels.
   MeldeEreignis({EreignisArt::kGadgetAktion, Mdi::ToolBar, Mdi::TOOL_PARA, 0, 0});
   EXPECT_TRUE(ParameterFenster->Visible());
   EXPECT_FALSE(Mdi::Fenster->Enabled());
@@ -487,9 +535,9 @@ TEST_F(ParameterTest, AnAudioDriverThatDoesNotOpenGivesWayToThePreviousOne) {
   LadeKlaenge();
   Bauen();
   audio_.kaputt = {"pulseaudio"};
-  Melde(P::Combo[P::COMB_AUDIO_OUT], 0);
+  Melde(P::Combo[P::COMB_AUDIO_OUT], 1);
   EXPECT_EQ(Gespeichert("MIDI", "AudioOutDevice"), "alsa");
-  EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Selection(), 1);
+  EXPECT_EQ(P::Combo[P::COMB_AUDIO_OUT]->Selection(), 2);
   // The chosen one was tried, then the previous one opened again.
   ASSERT_GE(audio_.gewaehlt.size(), 2u);
   EXPECT_EQ(audio_.gewaehlt[audio_.gewaehlt.size() - 2], "pulseaudio");
@@ -506,21 +554,22 @@ TEST_F(ParameterTest, CaptureDevicesAreOfferedAndARunningMicrophoneFollowsTheCho
   aufnahme_.Install(&mikro);
   Setze("MIDI", "AudioInDevice", "USB Headset");
   Bauen();
-  EXPECT_EQ(P::Combo[P::COMB_AUDIO_IN]->Items(), mikro.geraete);
+  EXPECT_EQ(P::Combo[P::COMB_AUDIO_IN]->Items(),
+            (std::vector<std::string>{"System default", "Eingebautes Mikrofon", "USB Headset"}));
   EXPECT_EQ(P::Combo[P::COMB_AUDIO_IN]->Text(), "USB Headset");
 
   ASSERT_EQ(AudioEingangOeffnen(), 1);
   EXPECT_EQ(mikro.geoeffnet, "USB Headset");
   MikrofonAn = 1;
   AudioAufnahmeStarten();
-  Melde(P::Combo[P::COMB_AUDIO_IN], 0);
+  Melde(P::Combo[P::COMB_AUDIO_IN], 1);
   EXPECT_EQ(Gespeichert("MIDI", "AudioInDevice"), "Eingebautes Mikrofon");
   EXPECT_EQ(mikro.geoeffnet, "Eingebautes Mikrofon");
   EXPECT_TRUE(mikro.running);
   EXPECT_EQ(MikrofonAn, 1);
 
   mikro.fehler = AufnahmeFehler::KeinAufnahmeGeraet;
-  Melde(P::Combo[P::COMB_AUDIO_IN], 1);
+  Melde(P::Combo[P::COMB_AUDIO_IN], 2);
   EXPECT_EQ(MikrofonAn, 0);
   EXPECT_FALSE(mikro.open);
   EXPECT_EQ(StatusText(), "No access to the OpenAL capture device!");

@@ -226,7 +226,7 @@ TEST_F(DrumsTest, SavingAndLoadingThroughTheDialogs) {
   DrumEvents = {{36, 105, 0}, {38, 60, 24}};
   dialog.antworten = {pfad};
   DrumPatternSpeichern();
-  EXPECT_EQ(StatusText(), "'" + pfad + "' saved!");
+  EXPECT_EQ(StatusText(), "'Mein Groove.drm' saved!");  // the name, not the whole path
   EXPECT_EQ(ReadText(pfad), DrumPatternText());
 
   DrumEventsLoeschen();
@@ -239,7 +239,7 @@ TEST_F(DrumsTest, SavingAndLoadingThroughTheDialogs) {
   EXPECT_TRUE(DrumEvents.empty());
   dialog.antworten = {pfad};
   DrumPatternOeffnen();
-  EXPECT_EQ(StatusText(), "Drum pattern " + pfad + " loaded!");
+  EXPECT_EQ(StatusText(), "Drum pattern Mein Groove.drm loaded!");
   EXPECT_EQ(MetrumZaehler, 3);
   EXPECT_FLOAT_EQ(AktTempo, 90.0f);
   EXPECT_EQ(DrumGrid[0][0], 7);
@@ -275,8 +275,9 @@ TEST_F(DrumsTest, ARefusedWriteSaysSoAndKeepsWhatWasThere) {
   DrumEvents = {{36, 120, 0}};
   dialog.antworten = {pfad};
   DrumPatternSpeichern();
-  EXPECT_EQ(StatusText().rfind("The drum pattern was not saved! '" + pfad + "': ", 0), 0u) << StatusText();
-  EXPECT_GT(StatusText().size(), ("The drum pattern was not saved! '" + pfad + "': ").size());
+  const std::string anfang = "The drum pattern was not saved! 'alt.drm': ";
+  EXPECT_EQ(StatusText().rfind(anfang, 0), 0u) << StatusText();
+  EXPECT_GT(StatusText().size(), anfang.size());
   EXPECT_EQ(ReadText(pfad + "/drin.txt"), "bleibt");
 }
 
@@ -288,7 +289,7 @@ TEST_F(DrumsTest, ANameWithASectionBracketIsRefused) {
   EXPECT_EQ(DrumPatternSpeichern(), 0);
   EXPECT_FALSE(platform::FileExists(BenutzerPfad + "Rock [Intro].drm"));
   EXPECT_NE(StatusText().find("'Rock [Intro].drm'"), std::string::npos) << StatusText();
-  EXPECT_NE(StatusText().find("Drum-Pattern wurde nicht gespeichert!"), std::string::npos);
+  EXPECT_NE(StatusText().find("The drum pattern was not saved!"), std::string::npos) << StatusText();
 }
 
 TEST_F(DrumsTest, ALessonStepLoadsItsPatternWhereverItLives) {

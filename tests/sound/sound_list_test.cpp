@@ -214,7 +214,7 @@ TEST_F(SoundListTest, TheCursorSnapsToTheBeatOfTheCorrectedTime) {
 TEST_F(SoundListTest, SamplesLoadOncePerDriverIntoTheirSlots) {
   audio_.ClearSamples();
   LadeKlaenge();
-  ASSERT_EQ(audio_.gewaehlt, std::vector<std::string>{"DirectSound"});  // the shipped setting
+  ASSERT_EQ(audio_.gewaehlt, std::vector<std::string>{""});  // the shipped setting: the default
   EXPECT_EQ(audio_.slots.size(), 84u);
   EXPECT_EQ(audio_.slots[0], "data:/Piano0.ogg");
   EXPECT_EQ(audio_.slots[1], "data:/kling.ogg");

@@ -31,6 +31,7 @@
 #include "base/language_file.h"
 #include "base/localization.h"
 #include "base/status_line.h"
+#include "layout_pruefung.h"
 #include "platform/audio_out.h"
 #include "platform/canvas.h"
 #include "qt_test_helfer.h"
@@ -245,6 +246,33 @@ TEST_F(MainWindowTest, ScreenshotShowsCanvasAndPanelInPlace) {
     EXPECT_EQ(Farbe(innen, 985, m.y + 4), grund);
     Mdi::Panel[m.panel]->SetVisible(false);
   }
+}
+
+// A track bar's caption sits under its ticks, in each language, and the bar has the
+// height its ticks need.
+TEST_F(MainWindowTest, SliderCaptionsLieClearOfTheirTicks) {
+  ASSERT_EQ(LadeSprachen(), 3);
+  MainWindow fenster;
+  fenster.Zeige();
+  for (int sprache = 0; sprache < 3; ++sprache) {
+    AktSprache = sprache;
+    fenster.Fabrik().Relokalisiere();
+    int geprueft = 0;
+    for (int i = 0; i < 30; ++i) {
+      auto* spur = qobject_cast<QSlider*>(W(Mdi::Slider[i]));
+      if (!spur || !Mdi::SliderText[i]) continue;
+      ++geprueft;
+      const QWidget* text = W(Mdi::SliderText[i]);
+      const QRect schrift = layout_pruefung::Sichtbar(text);
+      EXPECT_FALSE(schrift.intersects(spur->geometry()))
+          << "language " << sprache << ": '" << Mdi::SliderText[i]->Text() << "' over its slider";
+      EXPECT_LE(spur->sizeHint().height(), spur->height()) << i;
+      EXPECT_LE(layout_pruefung::TextBreite(text), text->width())
+          << "language " << sprache << ": '" << Mdi::SliderText[i]->Text() << "' cut";
+    }
+    EXPECT_GE(geprueft, 4);
+  }
+  AktSprache = 0;
 }
 
 TEST_F(MainWindowTest, CanvasShowsWhatThePaintingHookDraws) {

@@ -9,11 +9,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 #include <functional>
 #include <memory>
@@ -24,6 +26,7 @@
 #include "base/kopiere.h"
 #include "base/language_file.h"
 #include "base/localization.h"
+#include "layout_pruefung.h"
 #include "platform/files.h"
 #include "qt_test_helfer.h"
 #include "shell/mdi.h"
@@ -104,7 +107,7 @@ TEST_F(SettingsDialogTest, OpensOverTheDisabledMainWindowWithItsToolbarAndPages)
   QWidget* allgemein = W(P::Panel[P::PAN_ALLG]);
   EXPECT_EQ(allgemein->geometry(), QRect(-2, 0, 604, 350));
   EXPECT_EQ(allgemein->parentWidget()->geometry().top(), leiste->height());
-  EXPECT_EQ(W(P::Button[P::BUT_OK])->geometry(), QRect(400, 360, 100, 24));
+  EXPECT_EQ(W(P::Button[P::BUT_OK])->geometry(), QRect(370, 360, 100, 28));
   EXPECT_TRUE(qobject_cast<QPushButton*>(W(P::Button[P::BUT_OK]))->isDefault());
   auto* gruppe = qobject_cast<QGroupBox*>(W(P::Panel[P::PAN_ALLG2]));
   ASSERT_NE(gruppe, nullptr);
@@ -113,7 +116,7 @@ TEST_F(SettingsDialogTest, OpensOverTheDisabledMainWindowWithItsToolbarAndPages)
   ASSERT_NE(qobject_cast<QCheckBox*>(haken), nullptr);
   const QPoint innen = gruppe->contentsRect().topLeft();
   EXPECT_GT(innen.y(), 5) << "children start below the title";
-  EXPECT_EQ(haken->geometry(), QRect(innen + QPoint(10, 10), QSize(180, 24)));
+  EXPECT_EQ(haken->geometry(), QRect(innen + QPoint(10, 5), QSize(270, 24)));
   EXPECT_TRUE(allgemein->isVisible());
   EXPECT_FALSE(W(P::Panel[P::PAN_MIDI_IN])->isVisible());
   fenster_->Fenster()->grab();  // the main window behind
@@ -142,6 +145,20 @@ TEST_F(SettingsDialogTest, OpensOverTheDisabledMainWindowWithItsToolbarAndPages)
   QApplication::processEvents();
   EXPECT_TRUE(dialog->isHidden());
   EXPECT_TRUE(fenster_->Fenster()->isEnabled());
+
+  // Escape is Cancel: what was ticked since the dialog opened goes back.
+  Loese(Mdi::Menu[Mdi::MENU_PARA]);
+  ASSERT_TRUE(dialog->isVisible());
+  Knopf(P::Button[P::BUT_LAENGE])->click();
+  IniClass::UpdateIniFile("");
+  ASSERT_EQ(IniClass::Lesen("", "MIDI", "NotenLang"), "0");
+  QTest::keyClick(dialog, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog->isHidden());
+  EXPECT_TRUE(fenster_->Fenster()->isEnabled());
+  IniClass::UpdateIniFile("");
+  EXPECT_EQ(IniClass::Lesen("", "MIDI", "NotenLang"), "1");
+  EXPECT_TRUE(Knopf(P::Button[P::BUT_LAENGE])->isChecked());
 }
 
 TEST_F(SettingsDialogTest, TheLanguageButtonReTextsEveryWindowAndQtsOwnTexts) {
@@ -152,12 +169,12 @@ TEST_F(SettingsDialogTest, TheLanguageButtonReTextsEveryWindowAndQtsOwnTexts) {
   EXPECT_EQ(qt(), "Cancel");
 
   struct Sprache {
-    std::string datei, titel, gruppe, abbrechen;
+    std::string datei, titel, gruppe, abbrechen, standard;
   };
   const std::vector<Sprache> runde = {
-      {"Datei   ", "Programmeinstellungen", "Allgemein", "Abbrechen"},
-      {"", "", "", "Zrušit"},
-      {"File   ", "Program settings", "General", "Cancel"},
+      {"Datei   ", "Programmeinstellungen", "Allgemein", "Abbrechen", "Systemstandard"},
+      {"", "", "", "Zrušit", "Výchozí systému"},
+      {"File   ", "Program settings", "General", "Cancel", "System default"},
   };
   for (const Sprache& s : runde) {
     const int vorher = AktSprache;
@@ -174,8 +191,36 @@ TEST_F(SettingsDialogTest, TheLanguageButtonReTextsEveryWindowAndQtsOwnTexts) {
       EXPECT_NE(menue(), "File   ");
       EXPECT_NE(menue(), "Datei   ");
     }
+    // The device lists speak the language too.
+    EXPECT_EQ(qobject_cast<QComboBox*>(W(P::Combo[P::COMB_AUDIO_OUT]))->itemText(0).toStdString(),
+              s.standard);
     IniClass::UpdateIniFile("");
     EXPECT_EQ(IniClass::Value("", "Allgemein", "Sprache"), AktSprache);
+  }
+}
+
+// Every page in every language: each control and caption shows whole, inside its group
+// and its page, and no caption lies over a slider's ticks or another control.
+TEST_F(SettingsDialogTest, EveryControlAndCaptionShowsWholeInTheThreeLanguages) {
+  Loese(Mdi::Menu[Mdi::MENU_PARA]);
+  QWidget* dialog = W(ParameterFenster);
+  ASSERT_TRUE(dialog->isVisible());
+  const QList<QAction*> items = Leiste()->actions();
+  for (int sprache = 0; sprache < 3; ++sprache) {
+    if (sprache > 0) {
+      Knopf(P::Button[P::BUT_SPRACHE])->click();
+      ASSERT_EQ(AktSprache, sprache);
+      const std::string titel = W(ParameterFenster)->windowTitle().toStdString();
+      ASSERT_TRUE(Warte([&] { return W(ParameterFenster)->windowTitle().toStdString() != titel; }));
+    }
+    for (int seite : {P::PAN_ALLG, P::PAN_MIDI_IN, P::PAN_MIDI_OUT}) {
+      items[seite]->trigger();
+      QApplication::processEvents();
+      dialog->grab().save(QString::fromStdString(root_ + "/settings_" + std::to_string(sprache) + "_" +
+                                                 std::to_string(seite) + ".png"));
+      for (const std::string& fehler : layout_pruefung::Fehler(dialog))
+        ADD_FAILURE() << "language " << sprache << ", page " << seite << ": " << fehler;
+    }
   }
 }
 

@@ -279,4 +279,43 @@ TEST_F(SprachenTest, EveryWindowMenuTipAndStatusTextSpeaksTheChosenLanguage) {
   }
 }
 
+// English has its own texts where the tokens carry a slip, and the controls that name a
+// sound card or a microphone speak each language; MIDI IN and MIDI OUT stay as printed on
+// every MIDI socket.
+TEST_F(SprachenTest, EnglishReadsRightAndTheSoundSourcesSpeakEachLanguage) {
+  struct Fall {
+    const char* token;
+    std::string englisch;
+  };
+  const std::vector<Fall> faelle = {
+      {"Lanuage/Sprache", "Language/Sprache"},
+      {"MIDI Ouput", "MIDI output"},
+      {"Metronom Volume", "Metronome volume"},
+      {"Succesion", "Order"},
+      {"accidentially made", "random"},
+      {"There is no despcription about this exercise", "There is no description of this exercise"},
+      {"Informations", "Information"},
+      {"The quest returned [*] valid bars", "The search found [*] matching bars"},
+      {"Audio Out", "Sound card"},
+      {"Audio In", "Microphone"},
+  };
+  AktSprache = 0;
+  for (const Fall& f : faelle) EXPECT_EQ(Lokalisiere(std::string("{{") + f.token + "}}"), f.englisch);
+  EXPECT_EQ(ErsetzePlatzhalter("{{The quest returned [*] valid bars}}.", "12"),
+            "The search found 12 matching bars.");
+
+  fenster_ = std::make_unique<MainWindow>();
+  const std::vector<std::vector<std::string>> quellen = {
+      {"Sound card", "Microphone"}, {"Soundkarte", "Mikrofon"}, {"Zvuková karta", "Mikrofon"}};
+  for (int sprache : {0, 1, 2}) {
+    AktSprache = sprache;
+    fenster_->Fabrik().Relokalisiere();
+    auto text = [](int knopf) { return qobject_cast<QAbstractButton*>(W(Parameter::Button[knopf]))->text(); };
+    EXPECT_EQ(text(Parameter::BUT_OUT_AUDIO).remove('&').toStdString(), quellen[sprache][0]);
+    EXPECT_EQ(text(Parameter::BUT_IN_AUDIO).remove('&').toStdString(), quellen[sprache][1]);
+    EXPECT_EQ(text(Parameter::BUT_OUT_MIDI).remove('&').toStdString(), "MIDI OUT");
+  }
+  AktSprache = 0;
+}
+
 }  // namespace
