@@ -168,6 +168,9 @@ bool TaktEditor::IstVoll() {
 }
 
 void TaktEditor::SpeichernFreigeben() {
+  // A lower stave without a note (emptied by a metre change, New, Delete or Undo, or only
+  // tried) does not make the bar a two-stave one that needs it filled.
+  if (SaveTyp::NenneAktTaktLaenge(1) == 0) ZweitesSystemBenutzt = 0;
   const bool voll = IstVoll();
   M::SchalteWerkzeug(M::TOOL_SAVE, voll);
   M::SchalteMenu(M::MENU_SAVE, voll);

@@ -182,6 +182,33 @@ TEST_F(EditorTest, DeletingASelectedNoteMovesTheRestOfItsStaveUnlessTheNextIsTie
   EXPECT_EQ(AuswahlPos, -1);
 }
 
+// The lower stave counts only while it holds a note: after a metre change (which empties
+// the bar), after deleting its notes, or after an insert there that did not fit, a full
+// upper stave can be saved.
+TEST_F(EditorTest, AnEmptyLowerStaveDoesNotKeepSaveGrey) {
+  System(1);
+  Einfuegen();  // a whole note below
+  Stepper(M::SLID_ZAHL, 3);
+  System(0);
+  Laenge(1);
+  Typ(1);
+  Einfuegen();
+  EXPECT_TRUE(SpeichernAn());
+
+  System(1);
+  Laenge(3);
+  Typ(0);
+  Einfuegen();
+  EXPECT_FALSE(SpeichernAn());  // now it is a two-stave bar with a gap below
+  Loeschen();
+  EXPECT_TRUE(SpeichernAn());
+
+  Laenge(0);
+  Einfuegen();  // a whole note does not fit into 3/4
+  EXPECT_EQ(Gefuellt(1), 0);
+  EXPECT_TRUE(SpeichernAn());
+}
+
 TEST_F(EditorTest, NewEmptiesTheBarAndKeepsMetreAndGrid) {
   Stepper(M::SLID_ZAHL, 3);
   Bild(M::BUT_BALK + 2);
