@@ -4,6 +4,7 @@
 // beam pictures, and when Save and Play are offered.
 #include <gtest/gtest.h>
 
+#include "base/status_line.h"
 #include "editor/editor_fixture.h"
 #include "editor/takt_editor.h"
 
@@ -94,6 +95,7 @@ TEST_F(EditorTest, ATieJoinsTwoNotesOfOnePitchInOneStave) {
   Einfuegen();
   Bogen(true);
   EXPECT_TRUE(M::Button[M::BUT_SONST]->Pressed());
+  EXPECT_EQ(StatusText(), "Tie on: the next note you insert is tied to the last note of its stave.");
   Einfuegen();
   EXPECT_EQ(Noten()[1].Bogen, 1);
   EXPECT_FALSE(M::Button[M::BUT_SONST]->Pressed());  // one tie per press
@@ -104,27 +106,37 @@ TEST_F(EditorTest, TiesThatWouldNotJoinTwoNotesOfOnePitchAreRefused) {
   struct Fall {
     const char* name;
     void (*vorher)();
+    std::string grund;  // what the status line says
   };
   const std::vector<Fall> faelle = {
-      {"the first note of the bar", [] {}},
+      {"the first note of the bar", [] {}, "No tie: there is no note before it in this stave."},
       {"after a rest",
        [] {
          Hoehe(7);
          Einfuegen();
          Hoehe(2);
-       }},
+       },
+       "No tie: a rest cannot be tied."},
       {"from a note that already receives a tie",
        [] {
          Einfuegen();
          Bogen(true);
          Einfuegen();
-       }},
+       },
+       "No tie: the note before is already tied to the one before it."},
       {"the first note of the upper stave while the lower one ends on the same pitch",
        [] {
          System(1);
          Einfuegen();
          System(0);
-       }},
+       },
+       "No tie: there is no note before it in this stave."},
+      {"to a note of another pitch",
+       [] {
+         Einfuegen();
+         Hoehe(4);
+       },
+       "No tie: only two notes of the same pitch can be tied."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -135,6 +147,7 @@ TEST_F(EditorTest, TiesThatWouldNotJoinTwoNotesOfOnePitchAreRefused) {
     Bogen(true);
     EXPECT_FALSE(M::Button[M::BUT_SONST]->Pressed());
     EXPECT_EQ(AktBogen, 0);
+    EXPECT_EQ(StatusText(), f.grund);
     Einfuegen();
     ASSERT_EQ(Noten().size(), vorher + 1);
     EXPECT_EQ(Noten().back().Bogen, 0);
