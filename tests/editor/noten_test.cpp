@@ -7,6 +7,7 @@
 #include "base/status_line.h"
 #include "editor/editor_fixture.h"
 #include "editor/takt_editor.h"
+#include "editor/takt_luecke.h"
 
 namespace {
 
@@ -198,6 +199,37 @@ TEST_F(EditorTest, DeletingASelectedNoteMovesTheRestOfItsStaveUnlessTheNextIsTie
 // The lower stave counts only while it holds a note: after a metre change (which empties
 // the bar), after deleting its notes, or after an insert there that did not fit, a full
 // upper stave can be saved.
+// A note deleted or shortened in the middle moves the later ones left and leaves the gap at
+// the end: the status line says how much each used stave lacks, so the user sees why Save is
+// grey and what to insert.
+TEST_F(EditorTest, TheStatusLineSaysWhatTheBarStillLacks) {
+  Laenge(2);
+  Einfuegen(4);
+  EXPECT_EQ(StatusText(), "The bar is full and can be saved.");
+  WaehleNote(24);
+  Laenge(3);
+  EXPECT_EQ(StatusText(), "The upper stave is missing an eighth: fill it to save the bar.");
+  WaehleNote(24);
+  Loeschen();
+  EXPECT_EQ(Gefuellt(0), 72);
+  EXPECT_EQ(StatusText(), "The upper stave is missing a quarter: fill it to save the bar.");
+  System(1);
+  Laenge(3);
+  Typ(2);
+  Einfuegen();
+  EXPECT_EQ(
+      StatusText(),
+      "The upper stave is missing a quarter: fill it to save the bar. The lower stave is missing 11/12 of a "
+      "whole note: fill it to save the bar.");
+  // A tie pressed afterwards keeps its own message: the bar's length did not change.
+  Bogen(true);
+  EXPECT_EQ(StatusText(), "Tie on: the next note you insert is tied to the last note of its stave.");
+
+  const std::vector<std::pair<int, std::string>> werte = {
+      {96, "a whole note"}, {36, "a dotted quarter"}, {8, "a triplet eighth"}, {10, "5/48 of a whole note"}};
+  for (const auto& [ticks, worte] : werte) EXPECT_EQ(editor::LaengeInWorten(ticks), worte) << ticks;
+}
+
 TEST_F(EditorTest, AnEmptyLowerStaveDoesNotKeepSaveGrey) {
   System(1);
   Einfuegen();  // a whole note below
