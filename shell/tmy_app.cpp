@@ -227,6 +227,7 @@ void TMyApp::ActionMausDown(const GadgetEreignis& event) {
     if (AktModus == kEditor) EditorForm::MausKlick(MausX, MausY);
     if (AktModus == kDrumEditor) DrumGridKlick(MausX, MausY, event.Daten);
     if (AktModus == kSuche) TaktZiehen(1);
+    if (AktModus == kPartitur) VorschauKlick(MausX);
     return;
   }
   // The picture buttons of the editor and of the search; each takes only its own.
