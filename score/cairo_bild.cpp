@@ -12,8 +12,11 @@
 
 namespace {
 
-constexpr int kRand = 20;  // around and between the sheets
-int erste = 0;             // the first page shown
+constexpr int kRand = 20;        // around and between the sheets
+constexpr int kLesbar = 600;     // sheets are never smaller: about two pixels to a millimetre
+constexpr int kRadSchritt = 60;  // pixels per notch of the mouse wheel
+int erste = 0;                   // the first page shown
+int verschiebung = 0;            // pixels the sheets are moved up, when taller than the canvas
 
 int SeitenAnzahl() {
   int n = 0;
@@ -29,7 +32,7 @@ struct Anordnung {
 
 Anordnung Anordnen(const platform::Canvas& c) {
   Anordnung a;
-  a.h = std::max(100, c.Height() - 2 * kRand);
+  a.h = std::max(kLesbar, c.Height() - 2 * kRand);
   a.w = a.h * PDF_TYP::kSeiteBreite / PDF_TYP::kSeiteHoehe;
   a.nebeneinander = std::max(1, static_cast<int>((c.Width() - kRand) / (a.w + kRand)));
   return a;
@@ -59,11 +62,12 @@ void CairoBild() {
   if (anzahl == 0) return;
   const Anordnung a = Anordnen(c);
   erste = std::clamp(erste, 0, std::max(0, anzahl - a.nebeneinander));
+  verschiebung = std::clamp(verschiebung, 0, std::max(0, static_cast<int>(a.h) + 2 * kRand - c.Height()));
   const platform::Blend blend = c.GetBlend();
   const double alpha = c.Alpha();
   c.SetBlend(platform::Blend::kAlpha);
   for (int i = 0; i < a.nebeneinander && erste + i < anzahl; ++i) {
-    Blatt(c, PdfVorschau[erste + i], kRand + i * (a.w + kRand), kRand, a);
+    Blatt(c, PdfVorschau[erste + i], kRand + i * (a.w + kRand), kRand - verschiebung, a);
   }
   c.SetAlpha(alpha);
   c.SetBlend(blend);
@@ -74,13 +78,14 @@ int VorschauErsteSeite() { return erste; }
 namespace {
 
 // Which pages show, and how to turn them, when there are more than show at once.
-void SagSeiten(int anzahl, int schritt) {
-  if (anzahl <= schritt) return;
+void SagSeiten(int anzahl, int schritt, bool hoeher) {
+  if (anzahl <= schritt && !hoeher) return;
   const int bis = std::min(anzahl, erste + schritt);
   const std::string seiten = std::to_string(erste + 1) + (bis > erste + 1 ? "-" + std::to_string(bis) : "");
   SetzeStatusText(ErsetzePlatzhalter(
-      ErsetzePlatzhalter(
-          "{{Pages [*] of [*]. Click the right half to turn forward, the left half to turn back.}}", seiten),
+      ErsetzePlatzhalter("{{Pages [*] of [*]. Click the right half to turn forward, the left half to turn "
+                         "back. The mouse wheel moves the pages up and down.}}",
+                         seiten),
       std::to_string(anzahl)));
 }
 
@@ -92,10 +97,18 @@ void VorschauKlick(int x) {
   const platform::Canvas& c = Leinwand();
   const int schritt = Anordnen(c).nebeneinander;
   erste = x < c.Width() / 2 ? erste - schritt : erste + schritt;
+  verschiebung = 0;
   erste = std::clamp(erste, 0, std::max(0, anzahl - schritt));
-  SagSeiten(anzahl, schritt);
+  SagSeiten(anzahl, schritt, Anordnen(c).h + 2 * kRand > c.Height());
 }
 
-void VorschauFertig() { SagSeiten(SeitenAnzahl(), Anordnen(Leinwand()).nebeneinander); }
+void VorschauFertig() {
+  const Anordnung a = Anordnen(Leinwand());
+  SagSeiten(SeitenAnzahl(), a.nebeneinander, a.h + 2 * kRand > Leinwand().Height());
+}
 
-void VorschauZumAnfang() { erste = 0; }
+void VorschauZumAnfang() { erste = verschiebung = 0; }
+
+void VorschauRad(int drehung) { verschiebung -= drehung * kRadSchritt / 120; }
+
+int VorschauVerschiebung() { return verschiebung; }

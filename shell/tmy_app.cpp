@@ -136,6 +136,7 @@ void TMyApp::OnEvent(const GadgetEreignis* event) {
       break;
     case EreignisArt::kMausRad:
       if (AktModus == kSuche && e.Quelle && e.Quelle == Mdi::Leinwand) SuchRad(e.X, e.Daten);
+      if (AktModus == kPartitur && e.Quelle && e.Quelle == Mdi::Leinwand) VorschauRad(e.Daten);
       break;
     case EreignisArt::kFensterGroesse:
       // Only the main window lays itself out; the small windows have a fixed size.

@@ -4,6 +4,7 @@
 // being written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "score/cairo_bild.h"
@@ -62,12 +63,12 @@ TEST_F(PartiturTest, ThePrinterIconShowsThePreviewOfALesson) {
   EXPECT_TRUE(PdfVorschau[3].Empty());
 
   app_.Draw();
-  // Grey ground; white sheets as high as the canvas less 20 pixels above and below, side by
-  // side 20 pixels apart, as many as fit, with notes on them.
-  const int hoehe = Leinwand().Height() - 40;
+  // Grey ground; white sheets as high as the canvas less 20 pixels above and below, but at
+  // least 600 pixels high (about two pixels to a millimetre, readable), side by side 20
+  // pixels apart, as many as fit, with notes on them.
+  const int hoehe = std::max(600, Leinwand().Height() - 40);
   const int breite = hoehe * 210 / 297;
   const int neben = (Leinwand().Width() - 20) / (breite + 20);
-  ASSERT_GE(hoehe, 300);  // a page a third of a millimetre to the pixel or larger: readable
   ASSERT_GE(neben, 1);
   ASSERT_LT(neben, 3);
   EXPECT_EQ(Leinwand().Pixel(5, 5), (platform::Rgba{232, 232, 232, 255}));
@@ -90,6 +91,17 @@ TEST_F(PartiturTest, ThePrinterIconShowsThePreviewOfALesson) {
   EXPECT_TRUE(blatt(0));
   MeldeEreignis({EreignisArt::kMausAb, M::Leinwand, 1, 10, 100});
   EXPECT_EQ(VorschauErsteSeite(), 0);
+
+  // On a canvas lower than a readable sheet (as in the smallest window) the sheets move up
+  // with the wheel turned towards the user, and no further than their foot.
+  Leinwand().Resize(Leinwand().Width(), 300);
+  const int mehr = 600 + 40 - 300;
+  MeldeEreignis({EreignisArt::kMausRad, M::Leinwand, -120, 100, 100});
+  app_.Draw();
+  EXPECT_EQ(VorschauVerschiebung(), std::min(60, std::max(0, mehr)));
+  for (int i = 0; i < 40; ++i) MeldeEreignis({EreignisArt::kMausRad, M::Leinwand, -120, 100, 100});
+  app_.Draw();
+  EXPECT_EQ(VorschauVerschiebung(), std::max(0, mehr));
 }
 
 TEST_F(PartiturTest, ACancelledDialogLeavesTheViewEmptyAndOffersNoSave) {
