@@ -49,6 +49,9 @@ int SaveTyp::SaveTaktKlarText() {
     return 0;
   }
 
+  // A bar file is found, checked and listed by its extension: a name typed without it
+  // gets it here, whatever the dialog did.
+  if (GrossEndung(AktDatei) != "TKT") AktDatei += ".tkt";
   std::string pfad = AktDatei;
   // Only the chosen name asks for a number: a folder called "Autos" must not.
   const bool automatisch = text::ToUpper(NurDateiName(pfad)).find("AUTO") != std::string::npos;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the editor's buttons do to the bar: insert, change, delete, tie, new bar, double
 // bar, stave; and when Play and Save are offered.
+#include <string>
+
 #include "bars/noten_zeile.h"
 #include "bars/save_typ.h"
 #include "bars/takt_zustand.h"
 #include "base/mdi_gadgets.h"
+#include "base/status_line.h"
 #include "editor/editor_knoepfe.h"
 #include "editor/editor_zustand.h"
 #include "editor/takt_editor.h"
@@ -41,23 +44,31 @@ bool BogenZumVorgaenger(int ton, int pause) {
 
 }  // namespace
 
-int TaktEditor::IstHalteBogenMoeglich(int modus) {
+std::string TaktEditor::BogenVerweigert(int modus) {
   if (modus == 1) {
     // The note about to be inserted goes to the end of AktSystem's stave, so the tie joins
     // it to the last note of that stave (not to a note of the other stave entered later).
     NoteTyp letzte;
-    if (!LetzteNote(AktSystem + 1, letzte)) return 0;
-    if (letzte.Bogen > 0 || letzte.NotenTyp >= 2 || letzte.Note != AktHoehe || AktPause == 1) return 0;
-    return 1;
+    if (!LetzteNote(AktSystem + 1, letzte)) return "{{No tie: there is no note before it in this stave.}}";
+    if (letzte.NotenTyp >= 2 || AktPause == 1) return "{{No tie: a rest cannot be tied.}}";
+    if (letzte.Bogen > 0) return "{{No tie: the note before is already tied to the one before it.}}";
+    if (AktHoehe == 6) return "{{No tie: a random pitch cannot be tied.}}";
+    if (letzte.Note != AktHoehe) return "{{No tie: only two notes of the same pitch can be tied.}}";
+    return "";
   }
-  if (AuswahlPos < 0) return 0;
+  if (AuswahlPos < 0) return "{{No tie: no note is selected.}}";
   SaveTyp::ScanZeile(-1);
-  if (AktNote.Note < 0 || AktNote.Bogen > 0 || AktNote.NotenTyp >= 2) return 0;
+  if (AktNote.Note < 0) return "{{No tie: there is no note before it in this stave.}}";
+  if (AktNote.NotenTyp >= 2) return "{{No tie: a rest cannot be tied.}}";
+  if (AktNote.Bogen > 0) return "{{No tie: the note before is already tied to the one before it.}}";
   const int vorher = AktNote.Note;
   SaveTyp::ScanZeile(0);
-  if (AktNote.Note < 0 || AktNote.NotenTyp >= 2 || AktNote.Note != vorher) return 0;
-  return 1;
+  if (AktNote.Note < 0 || AktNote.NotenTyp >= 2) return "{{No tie: a rest cannot be tied.}}";
+  if (AktNote.Note != vorher) return "{{No tie: only two notes of the same pitch can be tied.}}";
+  return "";
 }
+
+int TaktEditor::IstHalteBogenMoeglich(int modus) { return BogenVerweigert(modus).empty() ? 1 : 0; }
 
 int TaktEditor::DatenZeilenAendern() {
   if (AuswahlPos < 0) return 0;
@@ -78,16 +89,22 @@ int TaktEditor::DatenZeilenAendern() {
 
 void TaktEditor::BogenGedrueckt(bool gedrueckt) {
   const bool auswahl = AuswahlPos >= 0;
-  if (!auswahl && IstHalteBogenMoeglich(1) == 1) {
+  const std::string verweigert = BogenVerweigert(auswahl ? 0 : 1);
+  if (!auswahl && verweigert.empty()) {
     AktBogen = gedrueckt ? 1 : 0;  // waits for the next insert
+    SetzeStatusText(gedrueckt ? "{{Tie on: the next note you insert is tied to the last note of its stave.}}"
+                              : "{{Tie off: the next note is inserted without a tie.}}");
     return;
   }
-  if (auswahl && IstHalteBogenMoeglich(0) == 1) {
+  if (auswahl && verweigert.empty()) {
     AktBogen = gedrueckt ? 1 : 0;
     DatenZeilenAendern();
+    SetzeStatusText(AktBogen == 1 ? "{{The selected note is now tied to the note before it.}}"
+                                  : "{{The selected note is no longer tied to the note before it.}}");
     return;
   }
   editor::SetzeBogen(0);
+  SetzeStatusText(gedrueckt ? verweigert : "{{Tie off: the next note is inserted without a tie.}}");
 }
 
 void TaktEditor::Einfuegen() {
@@ -168,6 +185,9 @@ bool TaktEditor::IstVoll() {
 }
 
 void TaktEditor::SpeichernFreigeben() {
+  // A lower stave without a note (emptied by a metre change, New, Delete or Undo, or only
+  // tried) does not make the bar a two-stave one that needs it filled.
+  if (SaveTyp::NenneAktTaktLaenge(1) == 0) ZweitesSystemBenutzt = 0;
   const bool voll = IstVoll();
   M::SchalteWerkzeug(M::TOOL_SAVE, voll);
   M::SchalteMenu(M::MENU_SAVE, voll);

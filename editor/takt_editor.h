@@ -4,6 +4,8 @@
 // always the bar in the buffer. Actions that would overfill a stave are ignored.
 #pragma once
 
+#include <string>
+
 class Gadget;
 
 class TaktEditor {
@@ -15,6 +17,8 @@ class TaktEditor {
   // 1 when a tie is allowed: modus 1 for the note about to be inserted (joined to the last
   // note of its stave), modus 0 for the selected note (joined to the note before it).
   static int IstHalteBogenMoeglich(int modus);
+  // Why that tie is refused, as a text token for the status line; empty when it is allowed.
+  static std::string BogenVerweigert(int modus);
   // Applies length, kind, pitch and tie to the selected note, if it still fits its stave.
   static int DatenZeilenAendern();
   // Shows a selected note's properties in the controls.

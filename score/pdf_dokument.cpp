@@ -94,10 +94,10 @@ int PDF_TYP::CreateNextPreview() {
   if (PdfKontext) cairo_destroy(PdfKontext);
   PdfKontext = nullptr;
   if (flaeche) cairo_surface_destroy(flaeche);
-  flaeche = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(kSeiteBreite),
-                                       static_cast<int>(kSeiteHoehe));
+  flaeche = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(kSeiteBreite * kVorschauFaktor),
+                                       static_cast<int>(kSeiteHoehe * kVorschauFaktor));
   PdfKontext = cairo_create(flaeche);
-  Massstab(1.0);
+  Massstab(kVorschauFaktor);
   PdfX = kRandLinks;
   PdfY = kErsteZeile;
   PdfSchrift(PdfKontext, kSchriftGroesse);
@@ -105,6 +105,7 @@ int PDF_TYP::CreateNextPreview() {
 }
 
 void PdfNeueSeite() {
+  PdfSeitenFuss();
   PDF_TYP::WorkAroundTextFinish();
   if (PDF_TYP::PdfVorschauModus == 1) {
     VorschauSeiteAblegen();
@@ -118,6 +119,7 @@ void PdfNeueSeite() {
 
 int PDF_TYP::FinishPDF() {
   if (!PdfKontext) return 0;
+  PdfSeitenFuss();
   WorkAroundTextFinish();
   if (PdfVorschauModus == 1) {
     cairo_destroy(PdfKontext);
@@ -140,6 +142,7 @@ void PDF_TYP::Verwerfen() {
   // A PDF surface writes its file when it goes; what it wrote is incomplete and nobody
   // will copy it, but it must not stay open.
   Ende();
+  PdfHandzettelEnde();
   WorkAroundListe.clear();
 }
 

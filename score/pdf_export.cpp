@@ -13,6 +13,7 @@
 #include "bars/save_typ.h"
 #include "base/api_class.h"
 #include "base/datei_auswahl.h"
+#include "base/ini_class.h"
 #include "base/localization.h"
 #include "base/mdi_gadgets.h"
 #include "base/status_line.h"
@@ -21,6 +22,8 @@
 #include "platform/files.h"
 #include "platform/system_viewer.h"
 #include "practice/timer_takt.h"
+#include "score/cairo_bild.h"
+#include "score/pdf_intern.h"
 #include "score/pdf_typ.h"
 
 std::string PdfLektion;
@@ -29,7 +32,9 @@ int PdfAnzahl = 0;
 
 namespace {
 
-constexpr float kPdfMassstab = 0.5f;
+// Staves of about 9 mm, as in printed music: several bars to a line, several lines to a
+// page.
+constexpr float kPdfMassstab = 0.21f;
 // The score's geometry (staff spacing, heads, texts) is made for bars laid out at this
 // scale, whatever the window's size would choose.
 constexpr int kLayoutMassstab = 10;
@@ -70,7 +75,11 @@ void Beenden() {
   PdfSchritt = 0;
   const bool fertig = PDF_TYP::FinishPDF() == 1;
   if (vorschau) {
-    if (voll) Melde("{{The preview shows the first nine pages only}}");
+    if (voll) {
+      Melde("{{The preview shows the first nine pages only}}");
+    } else {
+      VorschauFertig();
+    }
     return;
   }
   if (!fertig) {
@@ -99,6 +108,7 @@ int PdfExportStarten(const std::string& lektion, int preview, const std::string&
   // A new export replaces a running one; a PDF of the old one is not written.
   if (PdfSchritt > 0 && PDF_TYP::PdfVorschauModus == 0) Melde("{{PDF export cancelled}}");
   PDF_TYP::Verwerfen();
+  if (preview == 1) VorschauZumAnfang();
   PdfSchritt = 0;
   abgebrochen = false;
   geschrieben = false;
@@ -117,6 +127,8 @@ int PdfExportStarten(const std::string& lektion, int preview, const std::string&
     Melde(ErsetzePlatzhalter("{{The PDF could not be written: [*]}}", PDF_TYP::FehlerText()));
     return 0;
   }
+  const int level = IniClass::Value(lektion, "General", "Level");
+  PdfHandzettelBeginnt(LektionsTitel(), level > 0 ? level : 1);
   MdiGadgets::SchalteWerkzeug(MdiGadgets::TOOL_SAVE, true);
   // The tick's hooks are a dynamic object that tests reset: installed as the export
   // starts, the step is there whenever one runs.
@@ -141,7 +153,7 @@ int PdfSchrittAusfuehren() {
     if (step.Nr == PdfSchritt) name = step.Datei;
   }
   if (SaveTyp::VerwendeDiesenTakt(PdfSchritt) == 1) {
-    PDF_TYP::SetzeTaktTitel(std::to_string(PdfSchritt) + ". " + name);
+    PDF_TYP::SetzeTaktTitel(std::to_string(PdfSchritt), name);
     BildElement::DrawPDF();
   } else {
     // What is laid out is still the previous bar: nothing of it may appear here.

@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include <string>
+
 // Ends the current page (its texts drawn, a preview page stored) and begins the next.
 void PdfNeueSeite();
 
@@ -17,3 +19,11 @@ void PdfBild(cairo_t* cr, const char* name);
 
 // How far below a text's place its baseline lies, for a text of the scale.
 float PdfGrundlinie(float scale);
+
+// The document becomes a handout: the lesson's title, its level and a line for the
+// student's name and the date atop the first page (the first line of bars moves down), and
+// a page number at the foot of every page until the document is dropped or replaced.
+void PdfHandzettelBeginnt(const std::string& titel, int level);
+// The current page's number, added to its texts (only in a handout).
+void PdfSeitenFuss();
+void PdfHandzettelEnde();

@@ -42,6 +42,8 @@ class PDF_TYP {
   // The PDF page itself is a real A4 page in points; the layout is scaled onto it.
   static constexpr double kA4Breite = 595.0;
   static constexpr double kA4Hoehe = 842.0;
+  // Pixels of a preview page per drawing unit of A4: pages sharp enough to read.
+  static constexpr float kVorschauFaktor = 3.0f;
   // Lines end this far (in drawing units) before the paper's right edge, so a printer
   // can print their end.
   static constexpr int kRandRechts = 20;
@@ -71,9 +73,9 @@ class PDF_TYP {
   static int SetZeile(int w);
   // One picture element (screen pixels; texts come as kind 1105).
   static int Male(float x, float y, int kind, float b, float h, const std::string& text, int tie);
-  // A text shown above the next bar's staff (its name in the lesson); set before the bar
-  // is handed over, used by NotenZeilen.
-  static void SetzeTaktTitel(const std::string& titel);
+  // A text shown above the next bar's staff (its number in the lesson), followed by one in
+  // small print (its file name); set before the bar is handed over, used by NotenZeilen.
+  static void SetzeTaktTitel(const std::string& titel, const std::string& klein = "");
 
   // The drawing primitives, in page units.
   static void NotenBauch(float x, float y);

@@ -17,6 +17,7 @@
 #include "base/status_line.h"
 #include "editor/editor_zustand.h"
 #include "editor/takt_editor.h"
+#include "editor/takt_luecke.h"
 #include "editor/verlauf.h"
 #include "practice/lauf_werkzeuge.h"
 #include "shell/mdi.h"
@@ -39,11 +40,27 @@ int KnopfIn(Gadget* quelle, int von, int anzahl) {
   return -1;
 }
 
+// What each stave holds, to see whether an action changed the bar's length.
+struct Fuellung {
+  int oben = SaveTyp::NenneAktTaktLaenge(0);
+  int unten = SaveTyp::NenneAktTaktLaenge(1);
+  bool operator==(const Fuellung& b) const { return oben == b.oben && unten == b.unten; }
+};
+
 // What every editor action ends with: Save for a full bar only, undo and redo as the
 // history allows.
 void Nachher() {
   TaktEditor::SpeichernFreigeben();
   M::RueckgaengigMenus();
+}
+
+// After an action that changed how much the staves hold, the status line says what is
+// still missing before the bar can be saved (a deleted note leaves a gap at the end).
+void Nachher(const Fuellung& vorher) {
+  Nachher();
+  if (Fuellung{} == vorher) return;
+  const std::string luecke = editor::LueckenText();
+  if (!luecke.empty()) SetzeStatusText(luecke);
 }
 
 void Starten() {
@@ -108,6 +125,7 @@ bool EditorForm::Event(const GadgetEreignis& ereignis) {
   const int system = KnopfIn(quelle, M::BUT_SYSTEM_1, 2);
   const bool zwei = quelle == M::Button[M::BUT_ZWEI];
   if (!zahl && !nenn && typ < 0 && sonst < 0 && system < 0 && !zwei) return false;
+  const Fuellung vorher;
   {
     EditorSchritt schritt;
     if (zahl) {
@@ -130,7 +148,7 @@ bool EditorForm::Event(const GadgetEreignis& ereignis) {
       TaktEditor::Neu();
     }
   }
-  Nachher();
+  Nachher(vorher);
   return true;
 }
 
@@ -140,6 +158,7 @@ bool EditorForm::BildGedrueckt(Gadget* quelle) {
   const bool hoehe = KnopfIn(quelle, M::BUT_NOTE, 8) >= 0;
   const bool balken = KnopfIn(quelle, M::BUT_BALK, 5) >= 0;
   if (!laenge && !hoehe && !balken) return false;
+  const Fuellung vorher;
   {
     EditorSchritt schritt;
     if (laenge) {
@@ -151,7 +170,7 @@ bool EditorForm::BildGedrueckt(Gadget* quelle) {
     }
   }
   // A changed length can fill the bar or leave a gap.
-  Nachher();
+  Nachher(vorher);
   return true;
 }
 

@@ -80,5 +80,7 @@ class Mdi : public MdiGadgets {
   static void BaueSpielPanel(GadgetFabrik& f);
   static void BaueEditPanel(GadgetFabrik& f);
   static void BaueEditSonst(GadgetFabrik& f);
+  // Every control of the editor panel says what it does.
+  static void GibEditorTipps();
   static Gadget* BildKnopf(GadgetFabrik& f, Gadget* eltern, Platz platz, int bild, Farbe farbe);
 };

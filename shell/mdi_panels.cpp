@@ -180,11 +180,12 @@ void Mdi::BaueEditPanel(GadgetFabrik& f) {
 
 void Mdi::BaueEditSonst(GadgetFabrik& f) {
   Gadget* sonst = Panel[PAN_SONST] = f.Panel(Panel[PAN_EDIT], {400, 0, 920, 210}, Rahmen::kKeiner, false);
-  Button[BUT_SONST] = f.Knopf(sonst, KnopfArt::kUmschalter, "{{Ties}}", {165, 70, 90, 36});
+  // The metre's caption takes the first 150 pixels, so it shows whole in every language.
+  Button[BUT_SONST] = f.Knopf(sonst, KnopfArt::kUmschalter, "{{Ties}}", {232, 70, 90, 36});
   Button[BUT_SONST]->SetPicture(21);
-  Button[BUT_ZWEI] = f.Knopf(sonst, KnopfArt::kUmschalter, "{{2 bars}}", {275, 70, 110, 36});
+  Button[BUT_ZWEI] = f.Knopf(sonst, KnopfArt::kUmschalter, "{{2 bars}}", {332, 70, 110, 36});
 
-  Gadget* systeme = Panel[PAN_SYSTEM] = f.Panel(sonst, {400, 66, 70, 110}, Rahmen::kKeiner, false);
+  Gadget* systeme = Panel[PAN_SYSTEM] = f.Panel(sonst, {470, 66, 70, 110}, Rahmen::kKeiner, false);
   Button[BUT_SYSTEM_1] = f.Knopf(systeme, KnopfArt::kRadio, "{{in stave 1}}", {5, 5, 60, 44});
   Button[BUT_SYSTEM_1]->SetPicture(17);
   Button[BUT_SYSTEM_1]->SetPressed(true);
@@ -196,8 +197,46 @@ void Mdi::BaueEditSonst(GadgetFabrik& f) {
   Button[BUT_SONST + 1] = f.Knopf(sonst, KnopfArt::kDruck, "{{Insert}}", {15, 5, 145, 48});
   Button[BUT_SONST + 2] = f.Knopf(sonst, KnopfArt::kDruck, "{{Delete}}", {170, 5, 145, 48});
   Button[BUT_SONST + 3] = f.Knopf(sonst, KnopfArt::kDruck, "{{New}}", {325, 5, 145, 48});
-  CreateMySlider(SLID_ZAHL, "{{Time signature}}", 80, 68, sonst, 2, 12, 4, 0);
-  CreateMySlider(SLID_NENN, "", 80, 92, sonst, 4, 8, 4, 0);
+  CreateMySlider(SLID_ZAHL, "{{Time signature}}", 150, 68, sonst, 2, 12, 4, 0);
+  CreateMySlider(SLID_NENN, "", 150, 92, sonst, 4, 8, 4, 0);
   Button[BUT_SONST + 1]->SetPressed(true);
-  BruchStrich(f, sonst, 110, 91);
+  BruchStrich(f, sonst, 180, 91);
+  GibEditorTipps();
+}
+
+void Mdi::GibEditorTipps() {
+  static const char* const kLaengen[5] = {
+      "{{Whole note: the length of the next note, or of the selected one}}",
+      "{{Half note: the length of the next note, or of the selected one}}",
+      "{{Quarter note: the length of the next note, or of the selected one}}",
+      "{{Eighth note: the length of the next note, or of the selected one}}",
+      "{{Sixteenth note: the length of the next note, or of the selected one}}"};
+  static const char* const kHoehen[8] = {"{{Pitch C for the next note, or for the selected one}}",
+                                         "{{Pitch D for the next note, or for the selected one}}",
+                                         "{{Pitch E for the next note, or for the selected one}}",
+                                         "{{Pitch F for the next note, or for the selected one}}",
+                                         "{{Pitch G for the next note, or for the selected one}}",
+                                         "{{Pitch A for the next note, or for the selected one}}",
+                                         "{{A random pitch for every note inserted}}",
+                                         "{{A rest instead of a note}}"};
+  static const char* const kBalken[5] = {
+      "{{Beams join the notes of each eighth}}", "{{Beams join the notes of each quarter}}",
+      "{{Beams join the notes of each dotted quarter}}", "{{Beams join the notes of each half}}",
+      "{{Beams join the notes of each five eighths}}"};
+  for (int i = 0; i < 5; ++i) Button[BUT_LANG + i]->SetTip(kLaengen[i]);
+  for (int i = 0; i < 8; ++i) Button[BUT_NOTE + i]->SetTip(kHoehen[i]);
+  for (int i = 0; i < 5; ++i) Button[BUT_BALK + i]->SetTip(kBalken[i]);
+  Button[BUT_TYP]->SetTip("{{The plain length: not dotted, no triplet}}");
+  Button[BUT_TYP + 1]->SetTip("{{Dotted: half as long again (not for sixteenths)}}");
+  Button[BUT_TYP + 2]->SetTip("{{Triplet: three notes in the time of two}}");
+  Button[BUT_SONST]->SetTip(
+      "{{Tie: joins the next note (or the selected one) to the note before it, of the same pitch}}");
+  Button[BUT_SONST + 1]->SetTip("{{Insert: adds the note at the end of the stave}}");
+  Button[BUT_SONST + 2]->SetTip("{{Delete: removes the selected note, or else the note entered last}}");
+  Button[BUT_SONST + 3]->SetTip("{{New: empties the bar, keeping the time signature and beams}}");
+  Button[BUT_ZWEI]->SetTip("{{Shows the bar as two bars of half the beats each (even beat counts only)}}");
+  Button[BUT_SYSTEM_1]->SetTip("{{Notes go into the upper stave}}");
+  Button[BUT_SYSTEM_2]->SetTip("{{Notes go into the lower stave: a bar for two hands}}");
+  Slider[SLID_ZAHL]->SetTip("{{Beats in the bar. A change empties the bar.}}");
+  Slider[SLID_NENN]->SetTip("{{The beat: quarter (4) or eighth (8). A change empties the bar.}}");
 }

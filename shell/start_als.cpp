@@ -42,6 +42,7 @@ const bool kModusWechselAngemeldet = (SetzeModusWechsel(&Mdi::StartAls), true);
 
 constexpr int kUebung = 4, kQuiz = 5, kEditor = 1, kPartitur = 7, kDrumEditor = 10, kSuche = 11;
 constexpr int kKorrekturMax = 250;
+constexpr int kPdfPanelHoehe = 120;  // the score's panel: 27 % of the smallest window, and a little
 
 using M = Mdi;
 
@@ -195,6 +196,8 @@ void Partitur() {
   M::SwitchSomeMenus({4, 16, 2, 3}, {10, 11, 12});
   ZeigePanel(M::PAN_PDF, true);
   AktModus = kPartitur;
+  // The canvas ends above the score's panel, so the preview pages show whole.
+  Layout(kPdfPanelHoehe);
   TaktAnzeigen = 1;
   SystemAbstand = 20;
   if (GrossEndung(AktDatei) != "LSN") AktDatei = "";

@@ -136,6 +136,7 @@ void TMyApp::OnEvent(const GadgetEreignis* event) {
       break;
     case EreignisArt::kMausRad:
       if (AktModus == kSuche && e.Quelle && e.Quelle == Mdi::Leinwand) SuchRad(e.X, e.Daten);
+      if (AktModus == kPartitur && e.Quelle && e.Quelle == Mdi::Leinwand) VorschauRad(e.Daten);
       break;
     case EreignisArt::kFensterGroesse:
       // Only the main window lays itself out; the small windows have a fixed size.
@@ -227,6 +228,7 @@ void TMyApp::ActionMausDown(const GadgetEreignis& event) {
     if (AktModus == kEditor) EditorForm::MausKlick(MausX, MausY);
     if (AktModus == kDrumEditor) DrumGridKlick(MausX, MausY, event.Daten);
     if (AktModus == kSuche) TaktZiehen(1);
+    if (AktModus == kPartitur) VorschauKlick(MausX);
     return;
   }
   // The picture buttons of the editor and of the search; each takes only its own.

@@ -84,10 +84,10 @@ std::string QtFileDialog::Zeige(bool speichern, const std::string& title, const 
     dialog.setDirectory(info.absolutePath());
     dialog.selectFile(info.fileName());
   }
-  // A name typed without extension gets the first one offered; "AUTO" asks for a number.
+  // A name typed without extension gets the first one offered ("AUTO" becomes "AUTO.tkt",
+  // which still asks for a number).
   const QStringList endungen = Endungen(filter);
-  if (speichern && !endungen.isEmpty() && info.fileName() != "AUTO")
-    dialog.setDefaultSuffix(endungen.front());
+  if (speichern && !endungen.isEmpty()) dialog.setDefaultSuffix(endungen.front());
 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
   return dialog.selectedFiles().front().toStdString();

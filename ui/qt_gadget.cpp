@@ -331,9 +331,10 @@ void QtKnopfGadget::SetPicture(int picture) {
 void QtKnopfGadget::ZeigeAn(const std::string& lokalisiert) {
   QPushButton* knopf = Knopf();
   if (!knopf) return;
-  // A button with a picture shows the picture alone; its text becomes the tip.
+  // A button with a picture shows the picture alone; its text becomes the tip unless it
+  // has a tip of its own.
   knopf->setText(mitBild_ ? QString() : ZeigeText(lokalisiert, true));
-  knopf->setToolTip(mitBild_ ? QString::fromStdString(lokalisiert) : QString());
+  if (Tip().empty()) knopf->setToolTip(mitBild_ ? QString::fromStdString(lokalisiert) : QString());
 }
 
 // --- labels

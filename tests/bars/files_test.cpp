@@ -158,6 +158,26 @@ TEST_F(FilesTest, SavingWritesTheLinesAndAnyCaseOfTkt) {
   EXPECT_EQ(AktDatei, "");
 }
 
+// A name typed without ".tkt" (the dialog proposes a bare "AUTO") still makes a bar file
+// that "check", "Recent Bar" and the editor accept; "AUTO" without extension is numbered.
+TEST_F(FilesTest, EverySavedBarEndsInTkt) {
+  FakeFileDialog dialog;
+  Puffer(kVierViertel);
+  struct Fall {
+    std::string getippt, geschrieben;
+  };
+  for (const Fall& fall : {Fall{"Groove", "Groove.tkt"}, Fall{"Groove.txt", "Groove.txt.tkt"},
+                           Fall{"AUTO", "Takt7351301.tkt"}}) {
+    SCOPED_TRACE(fall.getippt);
+    dialog.antworten = {Pfad(fall.getippt)};
+    ASSERT_EQ(SaveTyp::SaveTaktKlarText(), 1);
+    EXPECT_FALSE(platform::FileExists(Pfad(fall.getippt)));
+    EXPECT_EQ(ReadText(Pfad(fall.geschrieben)), Datei(kVierViertel));
+    EXPECT_EQ(IniClass::Lesen(EinstellungsPfad + "New.LSNA", "Step 3", "Takt"), fall.geschrieben);
+  }
+  EXPECT_EQ(AktDatei, TaktePfad + "AUTO.TKT");
+}
+
 // A name with a section bracket or a line break would break the automatic lessons that
 // list it ("Rock [Intro].tkt" read back as "Rock "): it is refused with a message, and
 // neither the bar nor the lessons are written.

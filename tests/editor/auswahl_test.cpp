@@ -3,6 +3,7 @@
 // changes it, the band between the staves and the space beside the notes select nothing.
 #include <gtest/gtest.h>
 
+#include "base/status_line.h"
 #include "editor/editor_fixture.h"
 
 namespace {
@@ -115,9 +116,11 @@ TEST_F(EditorTest, ASelectedNoteKeepsItsTieThroughRepeatedChanges) {
   // Released on purpose, the tie goes.
   Bogen(false);
   EXPECT_EQ(Noten()[1].Bogen, 0);
+  EXPECT_EQ(StatusText(), "The selected note is no longer tied to the note before it.");
   // A tie to a note of another pitch goes when the pitch changes.
   Bogen(true);
   EXPECT_EQ(Noten()[1].Bogen, 1);
+  EXPECT_EQ(StatusText(), "The selected note is now tied to the note before it.");
   Hoehe(4);
   EXPECT_EQ(Noten()[1].Note, 4);
   EXPECT_EQ(Noten()[1].Bogen, 0);
@@ -131,6 +134,7 @@ TEST_F(EditorTest, TheTieOfTheFirstNoteOfAStaveIsRefusedWhenSelected) {
   Bogen(true);
   EXPECT_FALSE(M::Button[M::BUT_SONST]->Pressed());
   EXPECT_EQ(Noten()[0].Bogen, 0);
+  EXPECT_EQ(StatusText(), "No tie: there is no note before it in this stave.");
 }
 
 }  // namespace

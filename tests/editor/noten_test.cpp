@@ -4,8 +4,10 @@
 // beam pictures, and when Save and Play are offered.
 #include <gtest/gtest.h>
 
+#include "base/status_line.h"
 #include "editor/editor_fixture.h"
 #include "editor/takt_editor.h"
+#include "editor/takt_luecke.h"
 
 namespace {
 
@@ -94,6 +96,7 @@ TEST_F(EditorTest, ATieJoinsTwoNotesOfOnePitchInOneStave) {
   Einfuegen();
   Bogen(true);
   EXPECT_TRUE(M::Button[M::BUT_SONST]->Pressed());
+  EXPECT_EQ(StatusText(), "Tie on: the next note you insert is tied to the last note of its stave.");
   Einfuegen();
   EXPECT_EQ(Noten()[1].Bogen, 1);
   EXPECT_FALSE(M::Button[M::BUT_SONST]->Pressed());  // one tie per press
@@ -104,27 +107,37 @@ TEST_F(EditorTest, TiesThatWouldNotJoinTwoNotesOfOnePitchAreRefused) {
   struct Fall {
     const char* name;
     void (*vorher)();
+    std::string grund;  // what the status line says
   };
   const std::vector<Fall> faelle = {
-      {"the first note of the bar", [] {}},
+      {"the first note of the bar", [] {}, "No tie: there is no note before it in this stave."},
       {"after a rest",
        [] {
          Hoehe(7);
          Einfuegen();
          Hoehe(2);
-       }},
+       },
+       "No tie: a rest cannot be tied."},
       {"from a note that already receives a tie",
        [] {
          Einfuegen();
          Bogen(true);
          Einfuegen();
-       }},
+       },
+       "No tie: the note before is already tied to the one before it."},
       {"the first note of the upper stave while the lower one ends on the same pitch",
        [] {
          System(1);
          Einfuegen();
          System(0);
-       }},
+       },
+       "No tie: there is no note before it in this stave."},
+      {"to a note of another pitch",
+       [] {
+         Einfuegen();
+         Hoehe(4);
+       },
+       "No tie: only two notes of the same pitch can be tied."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -135,6 +148,7 @@ TEST_F(EditorTest, TiesThatWouldNotJoinTwoNotesOfOnePitchAreRefused) {
     Bogen(true);
     EXPECT_FALSE(M::Button[M::BUT_SONST]->Pressed());
     EXPECT_EQ(AktBogen, 0);
+    EXPECT_EQ(StatusText(), f.grund);
     Einfuegen();
     ASSERT_EQ(Noten().size(), vorher + 1);
     EXPECT_EQ(Noten().back().Bogen, 0);
@@ -180,6 +194,64 @@ TEST_F(EditorTest, DeletingASelectedNoteMovesTheRestOfItsStaveUnlessTheNextIsTie
   ASSERT_EQ(Noten().size(), 2u);
   EXPECT_EQ(Noten()[1].Pos, 24);  // the eighth moved left
   EXPECT_EQ(AuswahlPos, -1);
+}
+
+// The lower stave counts only while it holds a note: after a metre change (which empties
+// the bar), after deleting its notes, or after an insert there that did not fit, a full
+// upper stave can be saved.
+// A note deleted or shortened in the middle moves the later ones left and leaves the gap at
+// the end: the status line says how much each used stave lacks, so the user sees why Save is
+// grey and what to insert.
+TEST_F(EditorTest, TheStatusLineSaysWhatTheBarStillLacks) {
+  Laenge(2);
+  Einfuegen(4);
+  EXPECT_EQ(StatusText(), "The bar is full and can be saved.");
+  WaehleNote(24);
+  Laenge(3);
+  EXPECT_EQ(StatusText(), "The upper stave is missing an eighth: fill it to save the bar.");
+  WaehleNote(24);
+  Loeschen();
+  EXPECT_EQ(Gefuellt(0), 72);
+  EXPECT_EQ(StatusText(), "The upper stave is missing a quarter: fill it to save the bar.");
+  System(1);
+  Laenge(3);
+  Typ(2);
+  Einfuegen();
+  EXPECT_EQ(
+      StatusText(),
+      "The upper stave is missing a quarter: fill it to save the bar. The lower stave is missing 11/12 of a "
+      "whole note: fill it to save the bar.");
+  // A tie pressed afterwards keeps its own message: the bar's length did not change.
+  Bogen(true);
+  EXPECT_EQ(StatusText(), "Tie on: the next note you insert is tied to the last note of its stave.");
+
+  const std::vector<std::pair<int, std::string>> werte = {
+      {96, "a whole note"}, {36, "a dotted quarter"}, {8, "a triplet eighth"}, {10, "5/48 of a whole note"}};
+  for (const auto& [ticks, worte] : werte) EXPECT_EQ(editor::LaengeInWorten(ticks), worte) << ticks;
+}
+
+TEST_F(EditorTest, AnEmptyLowerStaveDoesNotKeepSaveGrey) {
+  System(1);
+  Einfuegen();  // a whole note below
+  Stepper(M::SLID_ZAHL, 3);
+  System(0);
+  Laenge(1);
+  Typ(1);
+  Einfuegen();
+  EXPECT_TRUE(SpeichernAn());
+
+  System(1);
+  Laenge(3);
+  Typ(0);
+  Einfuegen();
+  EXPECT_FALSE(SpeichernAn());  // now it is a two-stave bar with a gap below
+  Loeschen();
+  EXPECT_TRUE(SpeichernAn());
+
+  Laenge(0);
+  Einfuegen();  // a whole note does not fit into 3/4
+  EXPECT_EQ(Gefuellt(1), 0);
+  EXPECT_TRUE(SpeichernAn());
 }
 
 TEST_F(EditorTest, NewEmptiesTheBarAndKeepsMetreAndGrid) {

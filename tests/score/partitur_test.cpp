@@ -4,8 +4,10 @@
 // being written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "score/cairo_bild.h"
 #include "score/score_fixture.h"
 #include "shell/tmy_app.h"
 
@@ -50,7 +52,7 @@ class PartiturTest : public ScoreTest {
 TEST_F(PartiturTest, ThePrinterIconShowsThePreviewOfALesson) {
   ASSERT_TRUE(M::Werkzeug[M::TOOL_DRUCK]->Enabled());
   ASSERT_TRUE(M::Menu[M::MENU_PDF]->Enabled());
-  Vorschau(6);
+  Vorschau(40);  // 18 bars on the first page, 21 on the second: three pages
   ASSERT_EQ(AktModus, 7);
   ASSERT_EQ(dialog_.fragen.size(), 1u);
   EXPECT_FALSE(dialog_.fragen[0].speichern);
@@ -58,20 +60,48 @@ TEST_F(PartiturTest, ThePrinterIconShowsThePreviewOfALesson) {
   EXPECT_TRUE(M::Werkzeug[M::TOOL_SAVE]->Enabled());
   Fertig();
   EXPECT_FALSE(PdfVorschau[2].Empty());
+  EXPECT_TRUE(PdfVorschau[3].Empty());
 
   app_.Draw();
-  // Grey ground, three white sheets of half the page's size 350 pixels apart, with notes.
-  EXPECT_EQ(Leinwand().Pixel(20, 20), (platform::Rgba{232, 232, 232, 255}));
-  for (int x : {52, 402, 752}) {
-    EXPECT_EQ(Leinwand().Pixel(x, 52), (platform::Rgba{255, 255, 255, 255})) << x;
-    EXPECT_EQ(Leinwand().Pixel(x + 130, 52), (platform::Rgba{232, 232, 232, 255})) << x;
+  // Grey ground; white sheets as high as the canvas less 20 pixels above and below, but at
+  // least 600 pixels high (about two pixels to a millimetre, readable), side by side 20
+  // pixels apart, as many as fit, with notes on them.
+  const int hoehe = std::max(600, Leinwand().Height() - 40);
+  const int breite = hoehe * 210 / 297;
+  const int neben = (Leinwand().Width() - 20) / (breite + 20);
+  ASSERT_GE(neben, 1);
+  ASSERT_LT(neben, 3);
+  EXPECT_EQ(Leinwand().Pixel(5, 5), (platform::Rgba{232, 232, 232, 255}));
+  auto blatt = [&](int i) {
+    const int x = 20 + i * (breite + 20);
     int dunkel = 0;
-    for (int y = 50; y < 200; ++y) {
-      for (int dx = 0; dx < 110; ++dx) dunkel += Leinwand().Pixel(x + dx, y).r < 100 ? 1 : 0;
+    for (int y = 20; y < 20 + hoehe / 3; ++y) {
+      for (int dx = 2; dx < breite - 2; ++dx) dunkel += Leinwand().Pixel(x + dx, y).r < 100 ? 1 : 0;
     }
-    EXPECT_GT(dunkel, 20) << x;
-  }
-  EXPECT_EQ(Leinwand().Pixel(1102, 52), (platform::Rgba{232, 232, 232, 255}));  // no fourth
+    return Leinwand().Pixel(x + 2, 22) == (platform::Rgba{255, 255, 255, 255}) && dunkel > 20;
+  };
+  for (int i = 0; i < neben; ++i) EXPECT_TRUE(blatt(i)) << i;
+  EXPECT_EQ(Leinwand().Pixel(20 + neben * (breite + 20) + 5, 22), (platform::Rgba{232, 232, 232, 255}));
+
+  // A click on the right half turns forward to the last pages, one on the left back.
+  MeldeEreignis({EreignisArt::kMausAb, M::Leinwand, 1, Leinwand().Width() - 10, 100});
+  EXPECT_EQ(VorschauErsteSeite(), 3 - neben);
+  EXPECT_NE(StatusText().find("of 3. Click the right half"), std::string::npos) << StatusText();
+  app_.Draw();
+  EXPECT_TRUE(blatt(0));
+  MeldeEreignis({EreignisArt::kMausAb, M::Leinwand, 1, 10, 100});
+  EXPECT_EQ(VorschauErsteSeite(), 0);
+
+  // On a canvas lower than a readable sheet (as in the smallest window) the sheets move up
+  // with the wheel turned towards the user, and no further than their foot.
+  Leinwand().Resize(Leinwand().Width(), 300);
+  const int mehr = 600 + 40 - 300;
+  MeldeEreignis({EreignisArt::kMausRad, M::Leinwand, -120, 100, 100});
+  app_.Draw();
+  EXPECT_EQ(VorschauVerschiebung(), std::min(60, std::max(0, mehr)));
+  for (int i = 0; i < 40; ++i) MeldeEreignis({EreignisArt::kMausRad, M::Leinwand, -120, 100, 100});
+  app_.Draw();
+  EXPECT_EQ(VorschauVerschiebung(), std::max(0, mehr));
 }
 
 TEST_F(PartiturTest, ACancelledDialogLeavesTheViewEmptyAndOffersNoSave) {
@@ -97,10 +127,10 @@ TEST_F(PartiturTest, SaveWritesThePdfAndOpensIt) {
   EXPECT_TRUE(dialog_.fragen[1].speichern);
   EXPECT_NE(dialog_.fragen[1].filter.find("*.PDF"), std::string::npos);
   Fertig();
-  EXPECT_EQ(Seiten(ziel), 2);
+  EXPECT_EQ(Seiten(ziel), 1);
   EXPECT_EQ(viewer_.geoeffnet, std::vector<std::string>{ziel});
   // The preview pages stay; the view shows them on.
-  EXPECT_FALSE(PdfVorschau[1].Empty());
+  EXPECT_FALSE(PdfVorschau[0].Empty());
   EXPECT_EQ(AktModus, 7);
 }
 
@@ -108,7 +138,7 @@ TEST_F(PartiturTest, OpenChoosesAnotherLessonForTheScore) {
   Vorschau(2);
   Fertig();
   ASSERT_TRUE(PdfVorschau[1].Empty());
-  const std::string andere = ViertelLektion("Andere.LSN", 4);
+  const std::string andere = ViertelLektion("Andere.LSN", 20);
   dialog_.antworten.push_back(andere);
   Menue(M::MENU_OPEN);
   EXPECT_EQ(PdfLektion, andere);

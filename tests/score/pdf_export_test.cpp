@@ -16,21 +16,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST_F(ScoreTest, ThirtyStepLessonBecomesAnA4ScoreWithItsBarNames) {
+TEST_F(ScoreTest, ThirtyStepLessonBecomesAnA4HandoutWithNumberedBarsAndPages) {
   const std::string lektion = ViertelLektion("Dreissig.LSN", 30);
   const std::string ziel = root_ + "/Handout.pdf";
   ASSERT_EQ(PdfExportStarten(lektion, 0, ziel), 1) << PdfMeldung();
   PdfExportZuEnde();
   ASSERT_TRUE(PdfGeschrieben()) << PdfMeldung();
 
-  // A bar of four quarters takes a line of its own, and a page holds two lines.
-  EXPECT_EQ(Seiten(ziel), 15);
+  // Bars of four quarters go three to a line; the first page holds six lines below its
+  // head, the second the rest.
+  EXPECT_EQ(Seiten(ziel), 2);
   EXPECT_EQ(PdfInfo(ziel, "Page size"), "595 x 842 pts (A4)");
   const std::string text = Text(ziel);
-  for (const char* name :
-       {"1. Viertel01.tkt", "2. Viertel02.tkt", "17. Viertel17.tkt", "30. Viertel30.tkt"}) {
-    EXPECT_NE(text.find(name), std::string::npos) << name;
+  // The head: the lesson's title and level, a line for the name and the date; the bars by
+  // their number, each with its file name in small print; the pages numbered.
+  for (const char* teil : {"Dreissig", "Level 1", "Name: ____", "Date: ____", "1 Viertel01.tkt",
+                           "17 Viertel17.tkt", "30 Viertel30.tkt", "Page 1", "Page 2"}) {
+    EXPECT_NE(text.find(teil), std::string::npos) << teil;
   }
+  EXPECT_LT(text.find("Page 1"), text.find("19 Viertel19.tkt"));  // the second page begins with bar 19
   // Moved into place, not left in the settings folder, and shown.
   EXPECT_FALSE(fs::exists(PdfArbeitsDatei()));
   EXPECT_EQ(viewer_.geoeffnet, std::vector<std::string>{ziel});
@@ -158,8 +162,8 @@ TEST_F(ScoreTest, ANewSearchEndsARunningExportWithoutReplacingTheUsersFile) {
   const std::string ziel = root_ + "/Alt.pdf";
   WriteText(ziel, "the user's old file");
   ASSERT_EQ(PdfExportStarten(ViertelLektion("Lang.LSN", 30), 0, ziel), 1);
-  for (int i = 0; i < 5; ++i) PdfSchrittAusfuehren();
-  ASSERT_EQ(PdfSchritt, 6);
+  for (int i = 0; i < 20; ++i) PdfSchrittAusfuehren();
+  ASSERT_EQ(PdfSchritt, 21);
 
   ASSERT_NE(SuchHaken.SucheBeginnt, nullptr);
   SuchHaken.SucheBeginnt();
@@ -182,32 +186,32 @@ TEST_F(ScoreTest, ANewSearchDropsThePreviewPages) {
 }
 
 TEST_F(ScoreTest, APreviewKeepsItsFirstNinePagesAndSaysSo) {
-  // Thirty one-line bars need fifteen pages.
-  ASSERT_EQ(ZeigeAlleTakteAlsPdf(ViertelLektion("Lang.LSN", 30), 1), 1);
+  // 18 bars on the first page and 21 on each further one: 240 bars need twelve pages.
+  ASSERT_EQ(ZeigeAlleTakteAlsPdf(ViertelLektion("Lang.LSN", 240), 1), 1);
   int schritte = 0;
-  while (PdfSchritt > 0 && schritte < 100) {
+  while (PdfSchritt > 0 && schritte < 300) {
     PdfSchrittAusfuehren();
     ++schritte;
   }
   for (const platform::Image& seite : PdfVorschau) {
     ASSERT_FALSE(seite.Empty());
-    EXPECT_EQ(seite.Width(), 210);
-    EXPECT_EQ(seite.Height(), 297);
+    EXPECT_EQ(seite.Width(), 630);  // three pixels to a millimetre of A4
+    EXPECT_EQ(seite.Height(), 891);
   }
   // The pages that have no place are not drawn at all.
-  EXPECT_LT(schritte, 25);
+  EXPECT_LT(schritte, 215);
   EXPECT_NE(StatusText().find("first nine pages"), std::string::npos) << StatusText();
 }
 
 TEST_F(ScoreTest, APdfAfterAFullPreviewHasAllItsPages) {
-  const std::string lektion = ViertelLektion("Lang.LSN", 30);
+  const std::string lektion = ViertelLektion("Lang.LSN", 240);
   ASSERT_EQ(ZeigeAlleTakteAlsPdf(lektion, 1), 1);
   PdfExportZuEnde();
   const std::string ziel = root_ + "/Lang.pdf";
   ASSERT_EQ(PdfExportStarten(lektion, 0, ziel), 1);
   PdfExportZuEnde();
   ASSERT_TRUE(PdfGeschrieben());
-  EXPECT_EQ(Seiten(ziel), 15);
+  EXPECT_EQ(Seiten(ziel), 12);
 }
 
 TEST_F(ScoreTest, OnlyLessonsAreExported) {
@@ -227,10 +231,10 @@ TEST_F(ScoreTest, ABarThatCannotBeLoadedIsLeftOutNotDrawnAsThePreviousOne) {
   ASSERT_TRUE(PdfGeschrieben());
   EXPECT_EQ(PdfFehlendeTakte(), std::vector<std::string>{"Fehlt.tkt"});
   const std::string text = Text(ziel);
-  EXPECT_NE(text.find("1. Da.tkt"), std::string::npos);
-  EXPECT_EQ(text.find("2. "), std::string::npos);
-  EXPECT_NE(text.find("3. Auch.tkt"), std::string::npos);
-  // Two bars: two lines on one page, as if the missing one were not in the lesson.
+  EXPECT_NE(text.find("1 Da.tkt"), std::string::npos);
+  EXPECT_EQ(text.find("Fehlt.tkt"), std::string::npos);
+  EXPECT_NE(text.find("3 Auch.tkt"), std::string::npos);
+  // Two bars on one page, as if the missing one were not in the lesson.
   EXPECT_EQ(Seiten(ziel), 1);
   EXPECT_NE(StatusText().find("Fehlt.tkt"), std::string::npos);
 }

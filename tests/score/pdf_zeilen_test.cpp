@@ -24,8 +24,20 @@ class ZeilenTest : public ScoreTest {
     PDF_TYP::SetZeile(static_cast<int>(x2));
   }
 
-  // Alpha of a pixel of a preview page (page units are two pixels).
-  static int Deckung(const platform::Image& seite, int x, int y) { return seite.Pixel(x, y).a; }
+  // The most opaque pixel of a preview page where the page, drawn at one pixel per two
+  // units, would have pixel (x, y): the page images have kVorschauFaktor times as many.
+  static platform::Rgba Alt(const platform::Image& seite, int x, int y) {
+    const int f = static_cast<int>(PDF_TYP::kVorschauFaktor);
+    platform::Rgba best{0, 0, 0, 0};
+    for (int dy = 0; dy < f; ++dy) {
+      for (int dx = 0; dx < f; ++dx) {
+        const platform::Rgba p = seite.Pixel(f * x + dx, f * y + dy);
+        if (p.a > best.a) best = p;
+      }
+    }
+    return best;
+  }
+  static int Deckung(const platform::Image& seite, int x, int y) { return Alt(seite, x, y).a; }
 
   float ende_ = 0;
 };
@@ -56,7 +68,7 @@ TEST_F(ZeilenTest, ABarThatDoesNotFitBesideTheLastStartsANewLine) {
     int x, y;  // the cursor where the bar is placed
   };
   // Half widths: 140 fits twice on a line (40 + 188 + 140 + 18 = 386 of 400), 150 does not.
-  const std::vector<Fall> faelle = {{280, 40, 85}, {280, 228, 85}, {300, 40, 335}};
+  const std::vector<Fall> faelle = {{280, 40, 85}, {280, 228, 85}, {300, 40, 255}};
   for (const Fall& f : faelle) {
     PDF_TYP::NotenZeilen(-1, -1, f.x2, 1);
     EXPECT_EQ(PDF_TYP::PdfX, f.x) << f.x2;
@@ -64,6 +76,14 @@ TEST_F(ZeilenTest, ABarThatDoesNotFitBesideTheLastStartsANewLine) {
     PDF_TYP::SetZeile(static_cast<int>(f.x2));
   }
   EXPECT_EQ(PDF_TYP::PdfX, 40 + 150 + 48);
+  // A line with a two-stave bar gets the full distance (its lower staff and counting), a
+  // line of one-stave bars 170 units.
+  ASSERT_EQ(PDF_TYP::CreatePDF("", 0.3f, 1), 1);
+  for (const int systeme : {2, 1, 1}) {
+    PDF_TYP::NotenZeilen(-1, -1, 1000, systeme);
+    PDF_TYP::SetZeile(1000);
+  }
+  EXPECT_EQ(PDF_TYP::PdfY, 85 + 250 + 170);
 }
 
 TEST_F(ZeilenTest, ALineThatWouldStartTooLowBeginsANewPage) {
@@ -75,7 +95,7 @@ TEST_F(ZeilenTest, ALineThatWouldStartTooLowBeginsANewPage) {
     ASSERT_EQ(PDF_TYP::CreatePDF(root_ + "/seiten.pdf", 0.5f, f.preview), 1);
     Takt(ende_);
     Takt(ende_);
-    EXPECT_EQ(PDF_TYP::PdfY, 335);  // 335 + 200 <= 594: still on the page
+    EXPECT_EQ(PDF_TYP::PdfY, 255);  // a line of one stave 170 below: 255 + 200 <= 594
     Takt(ende_);
     EXPECT_EQ(PDF_TYP::PdfX, 40 + 270 + 48);
     EXPECT_EQ(PDF_TYP::PdfY, f.neueSeiteY) << f.preview;
@@ -92,7 +112,7 @@ TEST_F(ZeilenTest, ABarTooWideForAnyLineIsNarrowedToEndAtTheLinesEnd) {
   const float breit = 1070;
   PDF_TYP::NotenZeilen(-1, -1, breit, 1);
   EXPECT_EQ(PDF_TYP::PdfX, 40);
-  EXPECT_EQ(PDF_TYP::PdfY, 335);  // the next line, not one left empty before it
+  EXPECT_EQ(PDF_TYP::PdfY, 255);  // the next line, not one left empty before it
   EXPECT_LT(PDF_TYP::Stauchung(), 1.0f);
   EXPECT_FLOAT_EQ(PDF_TYP::SeitenX(breit) + 18, 210 / 0.5f - PDF_TYP::kRandRechts);
   // Clef and time signature left of the first note keep their places.
@@ -140,7 +160,7 @@ TEST_F(ZeilenTest, TextsWaitForTheEndOfTheirPageAndAreBlack) {
   int schwarz = 0;
   for (int y = 118; y < 131; ++y) {
     for (int x = 95; x < 104; ++x) {
-      const platform::Rgba p = seite.Pixel(x, y);
+      const platform::Rgba p = Alt(seite, x, y);
       if (p.a > 200 && p.r < 30 && p.g < 30 && p.b < 30) ++schwarz;
     }
   }
@@ -157,7 +177,7 @@ TEST_F(ZeilenTest, ASmallTextSitsOnItsOwnBaselineAsOnScreen) {
   auto tinte = [](const platform::Image& seite, int von, int bis) {
     int n = 0;
     for (int y = von; y < bis; ++y) {
-      for (int x = 94; x < 100; ++x) n += seite.Pixel(x, y).a > 100 ? 1 : 0;
+      for (int x = 94; x < 100; ++x) n += Alt(seite, x, y).a > 100 ? 1 : 0;
     }
     return n;
   };

@@ -218,9 +218,9 @@ TEST_F(MdiFormTest, PanelContentsHaveTheirPlacesTextsAndFirstStates) {
        {296, 0, 72, 36},
        ""},
       {"others", sonst, GadgetArt::kPanel, M::Panel[M::PAN_EDIT], {400, 0, 920, 210}, ""},
-      {"ties", M::Button[M::BUT_SONST], GadgetArt::kKnopf, sonst, {165, 70, 90, 36}, "{{Ties}}"},
-      {"2 bars", M::Button[M::BUT_ZWEI], GadgetArt::kKnopf, sonst, {275, 70, 110, 36}, "{{2 bars}}"},
-      {"staves", M::Panel[M::PAN_SYSTEM], GadgetArt::kPanel, sonst, {400, 66, 70, 110}, ""},
+      {"ties", M::Button[M::BUT_SONST], GadgetArt::kKnopf, sonst, {232, 70, 90, 36}, "{{Ties}}"},
+      {"2 bars", M::Button[M::BUT_ZWEI], GadgetArt::kKnopf, sonst, {332, 70, 110, 36}, "{{2 bars}}"},
+      {"staves", M::Panel[M::PAN_SYSTEM], GadgetArt::kPanel, sonst, {470, 66, 70, 110}, ""},
       {"stave 2",
        M::Button[M::BUT_SYSTEM_2],
        GadgetArt::kKnopf,
@@ -229,8 +229,8 @@ TEST_F(MdiFormTest, PanelContentsHaveTheirPlacesTextsAndFirstStates) {
        "{{in stave 2}}"},
       {"insert", M::Button[M::BUT_SONST + 1], GadgetArt::kKnopf, sonst, {15, 5, 145, 48}, "{{Insert}}"},
       {"new", M::Button[M::BUT_SONST + 3], GadgetArt::kKnopf, sonst, {325, 5, 145, 48}, "{{New}}"},
-      {"editor beats", M::Slider[M::SLID_ZAHL], GadgetArt::kSchieber, sonst, {80, 68, 32, 26}, ""},
-      {"editor unit value", M::SliderAnzeige[M::SLID_NENN], GadgetArt::kLabel, sonst, {112, 95, 40, 20}, "4"},
+      {"editor beats", M::Slider[M::SLID_ZAHL], GadgetArt::kSchieber, sonst, {150, 68, 32, 26}, ""},
+      {"editor unit value", M::SliderAnzeige[M::SLID_NENN], GadgetArt::kLabel, sonst, {182, 95, 40, 20}, "4"},
   });
 
   // Ranges and values.

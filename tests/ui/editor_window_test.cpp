@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -143,6 +144,77 @@ TEST_F(EditorWindowTest, ABarIsBuiltSelectedChangedUndoneAndKeptWhenTheWindowClo
   QApplication::processEvents();
   EXPECT_EQ(AktModus, 0);
   EXPECT_FALSE(rueck->isEnabled());
+}
+
+// What keeps `w` from showing whole: an ancestor up to the window's client area that cuts
+// it off, or a text wider than its room; empty when it shows whole.
+std::string Abgeschnitten(QWidget* w, QWidget* innen) {
+  for (QWidget* a = w->parentWidget(); a; a = a->parentWidget()) {
+    const QRect in(w->mapTo(a, QPoint(0, 0)), w->size());
+    if (!a->rect().contains(in)) return std::string("cut off by ") + a->metaObject()->className();
+    if (a == innen) break;
+  }
+  QString text;
+  int platz = w->contentsRect().width();
+  if (auto* label = qobject_cast<QLabel*>(w)) text = label->text().trimmed();
+  if (auto* knopf = qobject_cast<QPushButton*>(w)) {
+    text = knopf->text();
+    platz -= 8;  // the button's frame
+  }
+  if (w->fontMetrics().horizontalAdvance(text) > platz) return "text '" + text.toStdString() + "' too wide";
+  return "";
+}
+
+// At the smallest window every control of the editor panel shows whole, texts and all, in
+// each language, and each one but the labels tells in a tip what it does.
+TEST_F(EditorWindowTest, TheEditorPanelShowsWholeWithATipOnEveryControl) {
+  A(M::Menu[M::MENU_EDIT])->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(AktModus, 1);
+  ASSERT_EQ(haupt_->Innen()->width(), 1020);
+  std::vector<std::pair<std::string, Gadget*>> bedienung;
+  auto reihe = [&](const std::string& name, int von, int anzahl) {
+    for (int i = 0; i < anzahl; ++i) bedienung.push_back({name + std::to_string(i), M::Button[von + i]});
+  };
+  reihe("length ", M::BUT_LANG, 5);
+  reihe("pitch ", M::BUT_NOTE, 8);
+  reihe("kind ", M::BUT_TYP, 3);
+  reihe("beam ", M::BUT_BALK, 5);
+  reihe("tie, insert, delete, new ", M::BUT_SONST, 4);
+  reihe("stave ", M::BUT_SYSTEM_1, 2);
+  bedienung.push_back({"2 bars", M::Button[M::BUT_ZWEI]});
+  bedienung.push_back({"beats", M::Slider[M::SLID_ZAHL]});
+  bedienung.push_back({"beat unit", M::Slider[M::SLID_NENN]});
+  const std::vector<std::pair<std::string, Gadget*>> beschriftung = {
+      {"metre caption", M::SliderText[M::SLID_ZAHL]},
+      {"beats shown", M::SliderAnzeige[M::SLID_ZAHL]},
+      {"beat unit shown", M::SliderAnzeige[M::SLID_NENN]}};
+  for (const int sprache : {0, 1, 2}) {
+    AktSprache = sprache;
+    const std::string einfuegen = Lokalisiere("{{Insert}}");
+    ASSERT_TRUE(Warte([&] { return M::Button[M::BUT_SONST + 1]->Text() == einfuegen; }));
+    for (const auto& [name, gadget] : bedienung) {
+      SCOPED_TRACE(name + " in language " + std::to_string(sprache));
+      QWidget* w = W(gadget);
+      ASSERT_NE(w, nullptr);
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_EQ(Abgeschnitten(w, haupt_->Innen()), "");
+      const std::string tip = w->toolTip().toStdString();
+      EXPECT_GT(tip.size(), 20u);
+      EXPECT_EQ(tip.find("{{"), std::string::npos);
+    }
+    for (const auto& [name, gadget] : beschriftung) {
+      SCOPED_TRACE(name + " in language " + std::to_string(sprache));
+      EXPECT_EQ(Abgeschnitten(W(gadget), haupt_->Innen()), "");
+    }
+  }
+  // A stave button that changes its picture keeps its own tip.
+  Klicke(M::BUT_SYSTEM_2);
+  EXPECT_NE(W(M::Button[M::BUT_SYSTEM_2])
+                ->toolTip()
+                .toStdString()
+                .find(Lokalisiere("{{Notes go into the lower stave: a bar for two hands}}")),
+            std::string::npos);
 }
 
 }  // namespace

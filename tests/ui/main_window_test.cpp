@@ -141,8 +141,10 @@ TEST_F(MainWindowTest, TextsAreGermanWithGermanActiveAndFollowAChangeOfLanguage)
   ASSERT_TRUE(Warte([] { return Mdi::Menu[Mdi::MENU_EXIT]->Text() == "Beenden"; }));
   EXPECT_EQ(MenueTexte(fenster.Fenster()->menuBar())[0], "&Datei   ");
   EXPECT_EQ(static_cast<QLabel*>(W(Mdi::SliderText[Mdi::SLID_DRUM_ZAHL]))->text().toStdString(), "Taktart ");
-  // A button showing a picture keeps its text as the tip.
-  EXPECT_EQ(W(Mdi::Button[Mdi::BUT_SONST])->toolTip().toStdString(), "Haltebögen");
+  // Tips follow the language too.
+  EXPECT_EQ(
+      W(Mdi::Button[Mdi::BUT_SONST])->toolTip().toStdString(),
+      "<p>Haltebogen: bindet die nächste Note (oder die ausgewählte) an die Note gleicher Tonhöhe davor</p>");
   EXPECT_EQ(fenster.Fenster()->windowTitle().toStdString(), "Tappwerk (Version 4.3.10)");
 }
 
