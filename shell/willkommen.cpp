@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kSchriftPx = 16;  // the size the font is loaded at; others are scaled
 constexpr double kBreiteMax = 860;
-constexpr double kTitelH = 36, kUnterH = 22, kKarteH = 140, kWeiterH = 56, kHilfeH = 26;
+constexpr double kTitelH = 36, kUnterH = 22, kKarteH = 140, kKarteMin = 92, kWeiterH = 56, kHilfeH = 26;
 constexpr double kLuecke = 16;
 constexpr int kHintergrund = 232;
 
@@ -184,6 +184,20 @@ void MaleWeiter(platform::Canvas& c, const Feld& f) {
   c.DrawText(Kuerzen(c, zeile, f.w - knopfW - 40), f.x + 16, f.y + (f.h - c.TextHeight()) / 2);
 }
 
+struct Masse {
+  double luecke, karteH;
+};
+
+// The gaps and the height of the cards: on a short canvas (a mode's panel height is kept
+// below it in idle) both shrink so that everything down to the help line is shown.
+Masse MasseFuer(int hoehe, bool mitWeiter) {
+  const double rest = kTitelH + kUnterH + (mitWeiter ? kWeiterH : 0) + kHilfeH;
+  const int luecken = mitWeiter ? 4 : 3;
+  if (rest + kKarteH + luecken * kLuecke + 24 <= hoehe) return {kLuecke, kKarteH};
+  const double luecke = kLuecke / 2;
+  return {luecke, std::clamp(hoehe - 8 - rest - luecken * luecke, kKarteMin, kKarteH)};
+}
+
 void Zeigen(Weg weg) {
   auto menue = [](int id) {
     if (Mdi::Menu[id] && !Mdi::Menu[id]->Enabled()) return;
@@ -215,18 +229,19 @@ bool Sichtbar() { return AktModus == 0 && TaktAnzeigen <= 0; }
 std::vector<Feld> Felder(int breite, int hoehe, bool mitWeiter) {
   const double w = std::min<double>(breite - 40, kBreiteMax);
   const double x0 = (breite - w) / 2;
+  const Masse m = MasseFuer(hoehe, mitWeiter);
   const double hoch =
-      kTitelH + kUnterH + kKarteH + (mitWeiter ? kWeiterH + kLuecke : 0) + kHilfeH + 3 * kLuecke;
-  double y = std::max(12.0, (hoehe - hoch) / 2) + kTitelH + kUnterH + 2 * kLuecke;
+      kTitelH + kUnterH + m.karteH + (mitWeiter ? kWeiterH + m.luecke : 0) + kHilfeH + 3 * m.luecke;
+  double y = std::max(4.0, (hoehe - hoch) / 2) + kTitelH + kUnterH + 2 * m.luecke;
   std::vector<Feld> felder;
   const double karteW = (w - 2 * kLuecke) / 3;
   for (int i = 0; i < 3; ++i) {
-    felder.push_back({kKarten[i].weg, x0 + i * (karteW + kLuecke), y, karteW, kKarteH, '1' + i});
+    felder.push_back({kKarten[i].weg, x0 + i * (karteW + kLuecke), y, karteW, m.karteH, '1' + i});
   }
-  y += kKarteH + kLuecke;
+  y += m.karteH + m.luecke;
   if (mitWeiter) {
     felder.push_back({Weg::kWeiter, x0, y, w, kWeiterH, '4'});
-    y += kWeiterH + kLuecke;
+    y += kWeiterH + m.luecke;
   }
   felder.push_back({Weg::kHilfe, x0 + w / 4, y, w / 2, kHilfeH, 0});
   return felder;
@@ -242,12 +257,13 @@ void Malen(platform::Canvas& c) {
   const std::vector<Feld> felder = Felder(c.Width(), c.Height(), !letztePfad.empty());
   const Feld& erste = felder.front();
   const double x0 = erste.x, w = felder[2].x + felder[2].w - erste.x;
+  const double luecke = MasseFuer(c.Height(), !letztePfad.empty()).luecke;
   Stift(c, kText);
   Groesse(c, 28);
-  Mittig(c, Lokalisiere(kTitel), x0, w, erste.y - kUnterH - kTitelH - 2 * kLuecke);
+  Mittig(c, Lokalisiere(kTitel), x0, w, erste.y - kUnterH - kTitelH - 2 * luecke);
   Stift(c, kLeise);
   Groesse(c, 16);
-  Mittig(c, Kuerzen(c, Lokalisiere(kUnter), w), x0, w, erste.y - kUnterH - kLuecke);
+  Mittig(c, Kuerzen(c, Lokalisiere(kUnter), w), x0, w, erste.y - kUnterH - luecke);
   for (const Feld& f : felder) {
     if (f.weg == Weg::kWeiter) {
       MaleWeiter(c, f);

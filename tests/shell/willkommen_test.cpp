@@ -172,4 +172,22 @@ TEST_F(WillkommenTest, EachWayInOpensByClickAndByKey) {
   EXPECT_TRUE(InfoFenster::Fenster->Visible());
 }
 
+TEST_F(WillkommenTest, FitsTheCanvasAboveTheHighestPanel) {
+  // Idle keeps the height of the last mode's panel below the canvas: after the bar editor
+  // the smallest window leaves 270 pixels.
+  for (const bool mitWeiter : {false, true}) {
+    for (int hoehe : {270, 300, 340, 440, 560}) {
+      const std::vector<Willkommen::Feld> felder = Willkommen::Felder(980, hoehe, mitWeiter);
+      ASSERT_EQ(felder.size(), mitWeiter ? 5u : 4u);
+      EXPECT_GE(felder.front().y, 36 + 22) << hoehe;  // below the title and the line under it
+      EXPECT_GE(felder.front().h, 92) << hoehe;       // room for a card's two lines of text
+      EXPECT_LE(felder.back().y + felder.back().h, hoehe) << hoehe << " " << mitWeiter;
+      for (size_t i = 1; i < felder.size(); ++i) {
+        EXPECT_TRUE(felder[i].y >= felder[i - 1].y + felder[i - 1].h || felder[i].y == felder[i - 1].y)
+            << hoehe;
+      }
+    }
+  }
+}
+
 }  // namespace
