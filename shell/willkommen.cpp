@@ -156,13 +156,14 @@ void Marke(platform::Canvas& c, const std::string& ziffer, double x, double y, d
 
 void MaleKarte(platform::Canvas& c, const Feld& f, const Karte& k) {
   Kasten(c, f, kKarte, kRand);
-  Marke(c, std::string(1, static_cast<char>(f.taste)), f.x + 14, f.y + 14, 30);
+  const double oben = f.h >= kKarteH ? 14 : 8;  // a low card keeps room for two lines of text
+  Marke(c, std::string(1, static_cast<char>(f.taste)), f.x + 14, f.y + oben, 30);
   Stift(c, kText);
   Groesse(c, 19);
-  c.DrawText(Kuerzen(c, Lokalisiere(k.titel), f.w - 70), f.x + 56, f.y + 19);
+  c.DrawText(Kuerzen(c, Lokalisiere(k.titel), f.w - 70), f.x + 56, f.y + oben + 5);
   Stift(c, kLeise);
   Groesse(c, 14);
-  double y = f.y + 58;
+  double y = f.y + oben + 30 + (f.h >= kKarteH ? 14 : 8);
   for (const std::string& zeile : Umbrechen(c, Lokalisiere(k.text), f.w - 28)) {
     if (y + c.TextHeight() > f.y + f.h - 6) break;
     c.DrawText(zeile, f.x + 14, y);
