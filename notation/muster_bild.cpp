@@ -42,8 +42,20 @@ int gezeigterStand = -1;           // the percentage the status line shows
 
 bool LaedtImHintergrund() { return AktModus == kIdle || AktModus == kSuche; }
 
-void AlleGemacht(const char* meldung) {
-  SetzeStatusText(meldung);
+std::string eigenerText;  // what the loading last put into the status line
+
+// The status line is the loading's only while it shows nothing else: a message of the user's
+// work is never overwritten by it, nor wiped when it ends.
+void Melde(const std::string& text) {
+  if (!StatusText().empty() && StatusText() != eigenerText) return;
+  eigenerText = Lokalisiere(text);
+  SetzeStatusText(text);
+}
+
+void AlleGemacht() {
+  // Done: nothing to tell, nothing to wait for.
+  if (!eigenerText.empty() && StatusText() == eigenerText) SetzeStatusText("");
+  eigenerText.clear();
   MdiGadgets::SchalteMenu(MdiGadgets::MENU_LESSON, true);
   if (Gadget* eintrag = MdiGadgets::Menu[MdiGadgets::MENU_LESSON]) eintrag->SetTip("");
 }
@@ -53,13 +65,13 @@ void Aufraeumen() {
   NamenAnzeigen = 0;
 }
 
-// While "Create exercise" waits for the pictures, the status line says so and how far.
+// While the library is prepared (and "Create exercise" waits for it), the status line says
+// so and how far, in steps of ten percent.
 void ZeigeStand() {
-  const int prozent = muster * 100 / kLetztesMuster;
+  const int prozent = muster * 100 / kLetztesMuster / 10 * 10;
   if (prozent == gezeigterStand) return;
   gezeigterStand = prozent;
-  SetzeStatusText(ErsetzePlatzhalter("{{Making the bar pictures for 'Create exercise': [*] %}}",
-                                     std::to_string(prozent)));
+  Melde(ErsetzePlatzhalter("{{Preparing the bar library: [*] %}}", std::to_string(prozent)));
 }
 
 void NaechstesEingebautes() {
@@ -70,7 +82,7 @@ void NaechstesEingebautes() {
   Aufraeumen();
   if (muster == kLetztesMuster) {
     gezeigterStand = -1;
-    AlleGemacht("{{All patterns loaded!}}");
+    AlleGemacht();
     BenutzerMusterPhase = 1;
   }
 }
@@ -98,7 +110,7 @@ void NaechstesBenutzerMuster() {
     Aufraeumen();
   }
   if (benutzerNaechster >= benutzerNummern.size() && BenutzerMusterPhase == 2) {
-    AlleGemacht("{{Additional patterns added!}}");
+    AlleGemacht();
     BenutzerMusterPhase = 0;
   }
 }
@@ -193,6 +205,7 @@ void MusterLadenResetForTest() {
   benutzerNummern.clear();
   benutzerNaechster = 0;
   gezeigterStand = -1;
+  eigenerText.clear();
 }
 
 int MusterLadenStand() { return muster; }

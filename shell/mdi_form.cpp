@@ -147,6 +147,11 @@ void Mdi::BaueWerkzeugleiste(GadgetFabrik& f) {
     const bool umschalter = i == TOOL_HOER || i == TOOL_METRO || i == TOOL_DRUM;
     Werkzeug[i] = f.Werkzeug(ToolBar, i, icons[i], umschalter, kTipps[i]);
   }
+  // The blank items after the last command only pushed the bar past a window of the
+  // smallest width; the blanks between the groups stay as their gaps.
+  for (int i = TOOL_SAVE + 1; i < kToolAnzahl; ++i) {
+    if (Werkzeug[i]) Werkzeug[i]->SetVisible(false);
+  }
   DisableAllTools();
 }
 

@@ -29,6 +29,7 @@
 #include "shell/such_leisten.h"
 #include "shell/such_panel.h"
 #include "shell/takt_ziehen.h"
+#include "shell/willkommen.h"
 #include "sound/audio_input.h"
 #include "sound/midi.h"
 #include "sound/nachspielen.h"
@@ -82,6 +83,9 @@ void TMyApp::OnEvent(const GadgetEreignis* event) {
   const GadgetEreignis& e = *event;
   switch (e.Art) {
     case EreignisArt::kTasteAb:
+      // While the welcome shows, its keys open the ways in; no run is there to tap.
+      if (e.Quelle == Mdi::Fenster && Willkommen::Taste(e.Daten)) break;
+      [[fallthrough]];
     case EreignisArt::kTasteAuf:
       // A key carries the time it went down; the handler may run a little later.
       TippEingabeZu(e.Daten, e.Art == EreignisArt::kTasteAb, e.Zeit > 0 ? e.Zeit : MillisecsGenau());
@@ -150,9 +154,16 @@ void TMyApp::Draw() {
   platform::Canvas& c = Leinwand();
   if (TaktAnzeigen <= 0) {
     StehbildVergessen();
-    c.Clear(232, 232, 232);
+    if (Willkommen::Sichtbar()) {
+      Willkommen::Malen(c);
+    } else {
+      Willkommen::Vergessen();
+      c.Clear(232, 232, 232);
+    }
     return;
   }
+  // Something is open; the history may have grown when the welcome shows again.
+  Willkommen::Vergessen();
   if (AktModus < kQuiz) {
     // The standing bar comes from its kept picture; only the cursor and markers are new.
     c.SetBlend(platform::Blend::kAlpha);
@@ -224,6 +235,7 @@ void TMyApp::ActionMausDown(const GadgetEreignis& event) {
     // A press without a move before it (a touch) still counts where it happened.
     MausX = event.X;
     MausY = event.Y;
+    if (Willkommen::Klick(MausX, MausY)) return;
     if (AktModus == kQuiz) QuizKlick(MausX, MausY);
     if (AktModus == kEditor) EditorForm::MausKlick(MausX, MausY);
     if (AktModus == kDrumEditor) DrumGridKlick(MausX, MausY, event.Daten);

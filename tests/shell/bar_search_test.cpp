@@ -111,10 +111,15 @@ TEST_F(BarSearchTest, ThumbnailsAreMadeInSlicesOfAFewMillisecondsAtTheFullTickRa
   // The slice ends once its three milliseconds are used up.
   EXPECT_EQ(MusterLadenStand(), 3);
   EXPECT_FALSE(M::Menu[M::MENU_LESSON]->Enabled());
-  EXPECT_EQ(StatusText(), "Making the bar pictures for 'Create exercise': 0 %");
+  EXPECT_EQ(StatusText(), "Preparing the bar library: 0 %");
   for (int i = 0; i < 99; ++i) TimerTakt();
   EXPECT_EQ(MusterLadenStand(), 300);
-  EXPECT_EQ(StatusText(), "Making the bar pictures for 'Create exercise': 50 %");
+  EXPECT_EQ(StatusText(), "Preparing the bar library: 50 %");
+  // A message of the user's work is neither overwritten by the progress nor wiped at its end.
+  SetzeStatusText("Exercise saved");
+  for (int i = 0; i < 120; ++i) TimerTakt();
+  EXPECT_EQ(MusterLadenStand(), 600);
+  EXPECT_EQ(StatusText(), "Exercise saved");
   SetzeUhr(&clock_);
 }
 
@@ -147,7 +152,7 @@ TEST_F(BarSearchTest, AllThumbnailsAreMadeWhileIdleOrInTheSearchAndThenTheTickMa
 
   // The user's bars 0..399 that lie in their folder follow in the same slice.
   EXPECT_EQ(BenutzerMusterPhase, 0);
-  EXPECT_EQ(StatusText(), "Additional patterns added!");
+  EXPECT_EQ(StatusText(), "");  // done: nothing to tell
   ASSERT_FALSE(MusterBilder[605].Empty());
   EXPECT_EQ(MusterBilder[605].Height(), 152 + 12);  // two systems
   EXPECT_TRUE(MusterBilder[607].Empty());

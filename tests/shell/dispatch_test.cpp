@@ -471,9 +471,9 @@ TEST_F(DispatchTest, TheMicrophoneMenuSwitchesTheAudioInputWithItsCheckMark) {
 TEST_F(DispatchTest, DrawingFollowsTheMode) {
   platform::Canvas* bild = M::LeinwandBild();
   bild->Clear(10, 20, 30);
-  app_.Draw();  // idle shows no bar
-  EXPECT_EQ(bild->Pixel(500, 200).r, 232);
-  EXPECT_EQ(bild->Pixel(500, 200).b, 232);
+  app_.Draw();  // idle shows no bar, only the welcome on the grey ground
+  EXPECT_EQ(bild->Pixel(5, 5).r, 232);
+  EXPECT_EQ(bild->Pixel(5, 5).b, 232);
   EXPECT_EQ(fabrik_.MitFokus(), nullptr);
 
   // The quiz draws its four fields; a click on one is its answer.

@@ -148,7 +148,7 @@ TEST_F(DispatchWindowTest, StartsIdleWithTheWorkingCommandsAndThePanelsInPlace) 
   }
   EXPECT_EQ(W(M::Leinwand)->geometry(), QRect(20, 0, 980, 440));
   const QImage bild = Leinwand();
-  EXPECT_EQ(bild.pixelColor(400, 200), QColor(232, 232, 232));
+  EXPECT_EQ(bild.pixelColor(4, 4), QColor(232, 232, 232));  // the welcome's grey ground
   haupt_->grab().save(QString::fromStdString(root_ + "/dispatch_idle.png"));
 }
 

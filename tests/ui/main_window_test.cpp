@@ -148,6 +148,31 @@ TEST_F(MainWindowTest, TextsAreGermanWithGermanActiveAndFollowAChangeOfLanguage)
   EXPECT_EQ(fenster.Fenster()->windowTitle().toStdString(), "Tappwerk (Version 4.3.10)");
 }
 
+// At the smallest window every command of the toolbar is on it, in each language: none
+// hides behind the overflow chevron.
+TEST_F(MainWindowTest, EveryToolbarCommandShowsAtTheSmallestWindowInEachLanguage) {
+  ASSERT_EQ(LadeSprachen(), 3);
+  for (int sprache : {0, 1, 2}) {
+    AktSprache = sprache;
+    MainWindow fenster;
+    fenster.Zeige();
+    HauptFenster* haupt = fenster.Fenster();
+    haupt->resize(1020, haupt->height());
+    QToolBar* leiste = haupt->findChildren<QToolBar*>()[0];
+    ASSERT_TRUE(Warte([&] { return haupt->isVisible() && leiste->width() > 0 && leiste->width() <= 1020; }));
+    QApplication::processEvents();
+    for (int i = 0; i <= Mdi::TOOL_SAVE; ++i) {
+      QWidget* knopf = leiste->widgetForAction(leiste->actions()[i]);
+      ASSERT_NE(knopf, nullptr) << sprache << " " << i;
+      EXPECT_TRUE(knopf->isVisible()) << sprache << " " << i;
+      EXPECT_LE(knopf->geometry().right(), leiste->width()) << sprache << " " << i;
+    }
+    auto* chevron = leiste->findChild<QWidget*>("qt_toolbar_ext_button");
+    EXPECT_TRUE(chevron == nullptr || !chevron->isVisible()) << sprache;
+  }
+  AktSprache = 0;
+}
+
 TEST_F(MainWindowTest, PanelsSitWhereTheWindowSizeSaysAndKeepToTheBottomEdge) {
   MainWindow fenster;
   fenster.Zeige();
