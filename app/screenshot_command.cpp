@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QTimer>
 #include <cstdlib>
 #include <iostream>
@@ -80,17 +81,30 @@ int RunScreenshotCommand(int argc, char** argv) {
                 << LeseGrund(o.datei, platform::kMaxFileBytes, "a file") << "\n";
       ergebnis = 1;
     } else {
+      // Without a screen no one answers a message box: each is answered at once, and what it
+      // said is kept for the reason.
+      std::string gemeldet;
+      QTimer antworter;
+      QObject::connect(&antworter, &QTimer::timeout, [&gemeldet] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          gemeldet = box->text().toStdString();
+          box->accept();
+        }
+      });
+      antworter.start(20);
       FileDialog* vorher = AktuellerFileDialog();
       Antwort antwort(o.datei);
       SetzeFileDialog(&antwort);
       MeldeEreignis({EreignisArt::kMenueAktion, Mdi::Menu[Mdi::MENU_OPEN], Mdi::MENU_OPEN, 0, 0});
       SetzeFileDialog(vorher);
+      antworter.stop();
       // A lesson shows its information first; the run starts when it is closed.
       if (InfoFenster::Fenster && InfoFenster::Fenster->Visible()) InfoFenster::Geschlossen();
       if (AktModus != 4) {
         // The check knows why a file does not open; a file it finds valid says what the
         // program said.
         std::string grund = UngueltigGrund(o.datei);
+        if (grund.empty()) grund = gemeldet;
         if (grund.empty()) grund = StatusText();
         if (grund.empty()) grund = "it did not open";
         std::cerr << "tappwerk screenshot: " << o.datei << " cannot be shown: " << grund << "\n";

@@ -72,8 +72,8 @@ int SaveTyp::SaveTaktKlarText() {
   if (lektionen) MerkeGespeichertenTakt(pfad);
   if (!platform::WriteFileAtomic(pfad, inhalt, &fehler)) {
     if (lektionen) VergissGespeichertenTakt();
-    SetzeStatusText(ErsetzePlatzhalter("{{'[*]' could not be written}}", NurDateiName(pfad)) + " (" + fehler + "). " +
-                    Lokalisiere("{{The bar was not saved!}}"));
+    SetzeStatusText(ErsetzePlatzhalter("{{'[*]' could not be written}}", NurDateiName(pfad)) + " (" + fehler +
+                    "). " + Lokalisiere("{{The bar was not saved!}}"));
     return 0;
   }
   std::string meldung = ErsetzePlatzhalter("{{'[*]' saved!}}", NurDateiName(pfad));

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "bars/lade_hindernis.h"
 #include "bars/datei_namen.h"
+#include "bars/lade_hindernis.h"
 #include "bars/lektion.h"
 #include "bars/modus_flags.h"
 #include "bars/save_typ.h"
