@@ -164,7 +164,7 @@ TEST_F(EditorTest, AFileThatCannotBeLoadedLeavesTheBarBeingEdited) {
   EXPECT_EQ(Zeilen(), vorher);
   EXPECT_EQ(MetrumZaehler, 4);
   // Why, in the status line and in a message that waits for OK.
-  const std::string meldung = "Could not load '" + TaktePfad + "kaputt.tkt': it is not a bar file";
+  const std::string meldung = "Could not load 'kaputt.tkt': it is not a bar file";
   EXPECT_EQ(StatusText(), meldung);
   ASSERT_EQ(fabrik_.Fragen.size(), 2u);
   EXPECT_EQ(fabrik_.Fragen[1].text, meldung);
