@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bars/gesamt_takte.h"
 #include "bars/modus_flags.h"
 #include "base/api_class.h"
 #include "base/datei_auswahl.h"
@@ -42,6 +43,9 @@ class FortschrittSeiteTest : public TempHome {
     AktDatei.clear();
     AktModus = 0;
     for (const ChronikEintrag& e : BeispielChronik()) ASSERT_TRUE(ChronikAnhaengen(e));
+    // The worst bars are built-in ones; a lesson whose bars do not load does not start.
+    static const bool bibliothek = LadeGesamtDatei() > 0;
+    ASSERT_TRUE(bibliothek);
   }
   void TearDown() override {
     InfoFenster::Abbauen();
