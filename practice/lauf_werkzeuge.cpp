@@ -61,7 +61,7 @@ void Anhalten() {
   EinzaehlenVergessen();
   ZeigeLaufZustand();
   SetzeStatusText(
-      "{{Stopped. Start (Space) plays on; the door icon (File > Close) ends the run and shows its rating.}}");
+      "{{Stopped. Start (Space) plays on. The door icon (File > Close) ends the run and shows its rating.}}");
 }
 
 }  // namespace

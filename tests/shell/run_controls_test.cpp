@@ -17,7 +17,7 @@
 namespace {
 
 const char kGestoppt[] =
-    "Stopped. Start (Space) plays on; the door icon (File > Close) ends the run and shows its rating.";
+    "Stopped. Start (Space) plays on. The door icon (File > Close) ends the run and shows its rating.";
 
 class RunControlsTest : public DispatchTest {
  protected:

@@ -203,7 +203,7 @@ TEST_F(KeyboardTest, EscapeStopsARunWithoutATapAndAfterwardsTheKeysWorkAsInIdle)
   EXPECT_FALSE(A(M::Werkzeug[M::TOOL_STOP])->isEnabled());
   EXPECT_EQ(
       haupt_->StatusLabel()->text().toStdString(),
-      "Stopped. Start (Space) plays on; the door icon (File > Close) ends the run and shows its rating.");
+      "Stopped. Start (Space) plays on. The door icon (File > Close) ends the run and shows its rating.");
   Taste(haupt_, Qt::Key_Escape);  // stopped, Escape is no tap either
   EXPECT_EQ(Taps(), taps);
 

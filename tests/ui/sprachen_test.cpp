@@ -271,6 +271,10 @@ TEST_F(SprachenTest, EveryWindowMenuTipAndStatusTextSpeaksTheChosenLanguage) {
       if (sprache > 0) {
         const auto& datei = sprache == 1 ? deutsch_ : tschechisch_;
         EXPECT_TRUE(datei.count(token)) << "no translation of " << token;
+        // The program's own reading of the file finds it too (a ';' in a token starts a
+        // comment there, and the token would show untranslated).
+        if (datei.count(token) && datei.at(token) != token)
+          EXPECT_NE(text, token) << "untranslated: " << token;
       }
     }
     SetzeAudioAufnahme(nullptr);
