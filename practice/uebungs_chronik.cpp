@@ -24,6 +24,8 @@
 
 namespace {
 
+int chronikStand = 0;
+
 std::string Zeitstempel(std::time_t t) {
   std::tm lokal{};
   localtime_r(&t, &lokal);
@@ -107,9 +109,14 @@ bool AusJsonZeile(const std::string& zeile, ChronikEintrag& e) {
   return true;
 }
 
+int ChronikStand() { return chronikStand; }
+
 bool ChronikAnhaengen(const ChronikEintrag& e) {
   std::string fehler;
-  if (platform::AppendLine(ChronikPfad(), AlsJsonZeile(e), &fehler)) return true;
+  if (platform::AppendLine(ChronikPfad(), AlsJsonZeile(e), &fehler)) {
+    ++chronikStand;
+    return true;
+  }
   SetzeStatusText(ErsetzePlatzhalter("{{The practice history could not be written: [*]}}", fehler));
   return false;
 }

@@ -30,6 +30,9 @@ bool AusJsonZeile(const std::string& zeile, ChronikEintrag& e);
 
 // Appends the entry. On failure the status line says why and false is returned.
 bool ChronikAnhaengen(const ChronikEintrag& e);
+// Grows with every entry this program appends: what was read of the history before is still
+// whole while it stands.
+int ChronikStand();
 
 // Every readable entry in the order written. Damaged lines are skipped and counted in
 // `beschaedigt` (if given); the status line names how many were skipped.

@@ -34,6 +34,24 @@ constexpr Farbe kText{35, 35, 35}, kLeise{75, 75, 75}, kRand{175, 175, 175}, kKa
 bool gelesen = false;
 int gelesenIn = -1;  // the language the title was read in
 std::string letztePfad, letzterTitel;
+// The practice runs of the history, newest first, as read at this stand of the history: the
+// file is read again only when it has grown (or lies elsewhere), not each time the welcome
+// shows.
+std::vector<ChronikEintrag> uebungen;
+std::string uebungenAus;
+int uebungenStand = -1;
+
+const std::vector<ChronikEintrag>& Uebungen() {
+  if (uebungenStand == ChronikStand() && uebungenAus == ChronikPfad()) return uebungen;
+  uebungenStand = ChronikStand();
+  uebungenAus = ChronikPfad();
+  uebungen.clear();
+  std::vector<ChronikEintrag> chronik = LiesChronik();
+  for (auto it = chronik.rbegin(); it != chronik.rend(); ++it) {
+    if (it->Art == "practice") uebungen.push_back(std::move(*it));
+  }
+  return uebungen;
+}
 
 const platform::Font& Schrift() {
   static const platform::Font schrift = platform::LoadFont(DatenPfad + "arial.ttf", kSchriftPx);
@@ -81,13 +99,11 @@ void Lesen() {
   gelesenIn = AktSprache;
   letztePfad.clear();
   letzterTitel.clear();
-  const std::vector<ChronikEintrag> chronik = LiesChronik();
-  for (auto it = chronik.rbegin(); it != chronik.rend(); ++it) {
-    if (it->Art != "practice") continue;
-    const std::string pfad = Finde(it->Datei);
+  for (const ChronikEintrag& e : Uebungen()) {
+    const std::string pfad = Finde(e.Datei);
     if (pfad.empty()) continue;
     letztePfad = pfad;
-    letzterTitel = Name(pfad, *it);
+    letzterTitel = Name(pfad, e);
     return;
   }
 }

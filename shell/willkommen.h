@@ -42,7 +42,8 @@ std::string LetzteLektion();
 // Its title as the history holds it.
 std::string LetzterTitel();
 
-// The history is read again the next time the welcome shows.
+// The lesson to go on with is looked for again the next time the welcome shows (the history
+// file itself is read again only when it has grown).
 void Vergessen();
 
 }  // namespace Willkommen
