@@ -3,6 +3,7 @@
 #include "practice/json_zeile.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -170,10 +171,11 @@ class Leser {
     }
     const std::string zahl = t_.substr(anfang, p_ - anfang);
     if (zahl.empty() || zahl == "-") return false;
-    char* ende = nullptr;
-    w.Zahl = std::strtod(zahl.c_str(), &ende);
+    // JSON's decimal mark is a point, whatever the locale says.
+    const char* ende = zahl.data() + zahl.size();
+    const auto [rest, fehler] = std::from_chars(zahl.data(), ende, w.Zahl);
     w.Typ = JsonWert::Art::kZahl;
-    return ende == zahl.c_str() + zahl.size() && std::isfinite(w.Zahl);
+    return fehler == std::errc() && rest == ende && std::isfinite(w.Zahl);
   }
 
   const std::string& t_;
@@ -210,11 +212,11 @@ std::string JsonText(const std::string& text) {
 
 std::string JsonZahl(double zahl) {
   if (!std::isfinite(zahl)) return "0";
-  char puffer[32];
-  if (zahl == std::floor(zahl) && std::fabs(zahl) < 1e15) {
-    std::snprintf(puffer, sizeof puffer, "%.0f", zahl);
-  } else {
-    std::snprintf(puffer, sizeof puffer, "%.2f", zahl);
-  }
-  return puffer;
+  // JSON's decimal mark is a point, whatever the locale says (the window runs in the user's).
+  char puffer[64];
+  const bool ganz = zahl == std::floor(zahl) && std::fabs(zahl) < 1e15;
+  const auto [ende, fehler] =
+      std::to_chars(puffer, puffer + sizeof puffer, zahl, std::chars_format::fixed, ganz ? 0 : 2);
+  if (fehler != std::errc()) return "0";
+  return std::string(puffer, ende);
 }

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "platform/files.h"
 #include "practice/bewertung.h"
@@ -184,6 +186,29 @@ TEST_F(FortschrittTest, QuizAndAdjustmentRunsAreRecordedWithTheirKind) {
   EXPECT_NEAR(chronik[0].VersatzMittel, 20.0, 0.01);
   EXPECT_EQ(chronik[1].Art, "quiz");
   EXPECT_EQ(chronik[1].Titel, "Hoeren");
+}
+
+// The window runs in the user's locale, whose decimal mark may be a comma: the history is
+// JSON all the same, and reads back whole.
+TEST_F(FortschrittTest, AHistoryWrittenUnderAGermanLocaleReadsBack) {
+  const std::string vorher = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale on this machine";
+  ChronikEintrag e;
+  e.Zeit = "2026-12-14T20:05:07";
+  e.Datei = "A.LSN";
+  e.Art = "practice";
+  e.Minuten = 0.25;
+  e.VersatzMittel = -242.4;
+  e.VersatzStreuung = 45.3;
+  const std::string zeile = AlsJsonZeile(e);
+  ChronikEintrag gelesen;
+  const bool ok = AusJsonZeile(zeile, gelesen);
+  std::setlocale(LC_NUMERIC, vorher.c_str());
+  EXPECT_NE(zeile.find("\"minutes\":0.25,"), std::string::npos) << zeile;
+  ASSERT_TRUE(ok) << zeile;
+  EXPECT_DOUBLE_EQ(gelesen.Minuten, 0.25);
+  EXPECT_DOUBLE_EQ(gelesen.VersatzMittel, -242.4);
+  EXPECT_DOUBLE_EQ(gelesen.VersatzStreuung, 45.3);
 }
 
 TEST_F(FortschrittTest, DamagedLinesAreSkippedAndTheRestKept) {
